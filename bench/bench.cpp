@@ -1,0 +1,70 @@
+// Times what a candidate waits for: loading each paper into the store, and the start of
+// the program up to the main menu compared with a bare Qt window.
+#include "papercatalogue.h"
+#include "paperlibrary.h"
+#include "questionstore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+QTextStream out(stdout);
+
+double medianOf(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+double startupMs(const QString &program, const QStringList &arguments, int runs)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(30000);
+        times << timer.nsecsElapsed() / 1e6;
+    }
+    return medianOf(times);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+
+    out << "paper load (fresh library each run, median of 20):\n";
+    for (Subject subject : allSubjects) {
+        for (const QString &name : PaperLibrary().availableNames(subject)) {
+            QList<double> times;
+            for (int i = 0; i < 20; ++i) {
+                PaperLibrary library;
+                QuestionStore store;
+                QElapsedTimer timer;
+                timer.start();
+                library.loadPaper(store, subject, name);
+                times << timer.nsecsElapsed() / 1e6;
+            }
+            out << "  " << subjectName(subject) << ' ' << name << ": " << medianOf(times) << " ms\n";
+        }
+    }
+
+    // tessivo_bench <path to tessivo> <path to a bare-window program>
+    if (args.size() >= 3) {
+        const double program = startupMs(args.at(1), {QStringLiteral("--self-test")}, 10);
+        const double bare = startupMs(args.at(2), {}, 10);
+        out << "start-up to the main menu: " << program << " ms; bare window: " << bare << " ms; ratio "
+            << program / bare << '\n';
+    }
+    out.flush();
+    return 0;
+}

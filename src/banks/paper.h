@@ -1,0 +1,27 @@
+#pragma once
+
+#include "types.h"
+
+#include <QString>
+
+#include <array>
+
+struct QuestionRecord
+{
+    int number = 0;
+    QString stem;                   // for a case question: case text, requirement, sub-question
+    std::array<QString, 4> options; // empty for true/false questions
+    QString key;
+    QString analysis;
+
+    bool operator==(const QuestionRecord &) const = default;
+};
+
+struct Paper
+{
+    Subject subject = Subject::AccountingPractice;
+    QString name;
+    std::array<QuestionRecord, 62> questions; // index = question number, 0 unused
+
+    const QuestionRecord &question(int n) const { return questions[n]; }
+};

@@ -1,0 +1,92 @@
+#include "paperlibrary.h"
+
+#include "banktable.h"
+#include "papercatalogue.h"
+#include "paperlayout.h"
+#include "paperreader.h"
+#include "questionstore.h"
+
+#include <QFile>
+
+PaperLibrary::PaperLibrary(QString root)
+    : m_root(std::move(root))
+{
+}
+
+QString PaperLibrary::filePath(Subject subject, const QString &name) const
+{
+    const QString stem = PaperCatalogue::fileStem(name);
+    if (stem.isEmpty())
+        return {};
+    const QString dir = subject == Subject::AccountingPractice ? QStringLiteral("accounting")
+                                                               : QStringLiteral("law");
+    return m_root + QLatin1Char('/') + dir + QLatin1Char('/') + stem + QStringLiteral(".json");
+}
+
+QStringList PaperLibrary::availableNames(Subject subject) const
+{
+    QStringList result;
+    for (const QString &name : PaperCatalogue::names()) {
+        if (QFile::exists(filePath(subject, name)))
+            result << name;
+    }
+    return result;
+}
+
+const Paper *PaperLibrary::paper(Subject subject, const QString &name)
+{
+    const QString path = filePath(subject, name);
+    if (path.isEmpty())
+        return nullptr;
+    if (const auto it = m_papers.constFind(path); it != m_papers.cend())
+        return &*it;
+    if (m_reading.contains(path)) {
+        m_lastError = path + QStringLiteral(": refers back to itself");
+        return nullptr;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = path + QStringLiteral(": not in the build");
+        return nullptr;
+    }
+    m_reading << path;
+    PaperReadResult result = readPaper(file.readAll(), [this](Subject s, const QString &other) {
+        return paper(s, other);
+    });
+    m_reading.removeOne(path);
+    if (!result.paper) {
+        m_lastError = path + QStringLiteral(": ") + result.error;
+        return nullptr;
+    }
+    if (result.paper->subject != subject || result.paper->name != name) {
+        m_lastError = path + QStringLiteral(": holds another paper");
+        return nullptr;
+    }
+    return &*m_papers.insert(path, std::move(*result.paper));
+}
+
+PaperLibrary::LoadResult PaperLibrary::loadPaper(QuestionStore &store, Subject subject, const QString &name)
+{
+    // Only names that a bank of the subject holds count, compared exactly.
+    if (!BankTable::bankHolding(subject, name))
+        return LoadResult::NotFound;
+    const Paper *found = paper(subject, name);
+    if (!found)
+        return LoadResult::NotFound;
+    writePaper(store, *found);
+    return LoadResult::Loaded;
+}
+
+void writePaper(QuestionStore &store, const Paper &paper)
+{
+    for (int n = 1; n <= PaperLayout::QuestionCount; ++n) {
+        const QuestionRecord &record = paper.question(n);
+        store.write(QuestionStore::Stem, n, record.stem);
+        if (PaperLayout::hasOptions(paper.subject, n)) {
+            for (int i = 0; i < 4; ++i)
+                store.write(QuestionStore::Field(QuestionStore::OptionA + i), n, record.options[i]);
+        }
+        store.write(QuestionStore::Key, n, record.key);
+        store.write(QuestionStore::Analysis, n, record.analysis);
+    }
+}

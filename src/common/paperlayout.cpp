@@ -1,0 +1,45 @@
+#include "paperlayout.h"
+
+#include <QtGlobal>
+
+namespace PaperLayout {
+namespace {
+
+constexpr Section accounting[] = {
+    {SectionKind::SingleChoice, 1, 24, "Form16"},
+    {SectionKind::MultipleChoice, 25, 36, "Form67"},
+    {SectionKind::TrueFalse, 37, 46, "Form68"},
+    {SectionKind::IndefiniteChoice, 47, 61, "Form69"},
+};
+
+constexpr Section economicLaw[] = {
+    {SectionKind::SingleChoice, 1, 24, "Form72"},
+    {SectionKind::MultipleChoice, 25, 39, "Form73"},
+    {SectionKind::TrueFalse, 40, 49, "Form74"},
+    {SectionKind::IndefiniteChoice, 50, 61, "Form75"},
+};
+
+const Section *sectionsOf(Subject subject)
+{
+    return subject == Subject::AccountingPractice ? accounting : economicLaw;
+}
+
+} // namespace
+
+const Section &section(Subject subject, SectionKind kind)
+{
+    return sectionsOf(subject)[static_cast<int>(kind)];
+}
+
+const Section &sectionOf(Subject subject, int number)
+{
+    Q_ASSERT(number >= 1 && number <= QuestionCount);
+    const Section *sections = sectionsOf(subject);
+    for (int i = 0; i < 3; ++i) {
+        if (number <= sections[i].last)
+            return sections[i];
+    }
+    return sections[3];
+}
+
+} // namespace PaperLayout

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "types.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+// The candidate's answers of one paper: per question the answer now chosen and whether it
+// is marked. Everything the grid and the grading show is derived from these two.
+class AnswerSheet : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AnswerSheet(QObject *parent = nullptr);
+
+    QString answer(int n) const { return m_answers.at(n); }
+    bool isMarked(int n) const { return m_marked.at(n); }
+    bool isAnswered(int n) const { return !m_answers.at(n).isEmpty(); }
+
+    // An empty answer is no answer: the question is unanswered again.
+    void setAnswer(int n, const QString &answer);
+    void setMarked(int n, bool marked);
+    void clear();
+
+    // The cell's back colour (0x00BBGGRR): marked wins over answered, answered over unvisited.
+    quint32 cellColor(int n) const;
+
+Q_SIGNALS:
+    void changed(int n);
+    void cleared();
+
+private:
+    std::array<QString, 62> m_answers;
+    std::array<bool, 62> m_marked{};
+};

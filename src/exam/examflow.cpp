@@ -1,0 +1,142 @@
+#include "examflow.h"
+
+#include "analysiswindow.h"
+#include "appcontext.h"
+#include "examsession.h"
+#include "grading.h"
+#include "messageservice.h"
+#include "paperlayout.h"
+#include "paperstart.h"
+#include "questionpage.h"
+#include "resultwindow.h"
+#include "windowregistry.h"
+
+namespace ExamFlow {
+
+QString pageId(Subject subject, SectionKind kind)
+{
+    return QLatin1String(PaperLayout::section(subject, kind).pageId);
+}
+
+QuestionPage *pageFor(AppContext &context, int n)
+{
+    const Subject subject = context.session->subject();
+    return context.windows->touchAs<QuestionPage>(pageId(subject, PaperLayout::kindOf(subject, n)));
+}
+
+QuestionPage *visiblePage(AppContext &context)
+{
+    for (SectionKind kind : allSections) {
+        auto *page = context.windows->findAs<QuestionPage>(pageId(context.session->subject(), kind));
+        if (page && page->isVisible())
+            return page;
+    }
+    return nullptr;
+}
+
+void moveTo(AppContext &context, int n)
+{
+    if (!context.session->isActive() || n < 1 || n > PaperLayout::QuestionCount)
+        return;
+    AnalysisWindow::close(context);
+    QuestionPage *from = visiblePage(context);
+    context.store.setCurrentQuestion(n);
+    QuestionPage *to = pageFor(context, n);
+    to->enterQuestion(n);
+    if (from && from != to)
+        from->hide();
+    to->show();
+    to->raise();
+    to->activateWindow();
+}
+
+void previous(AppContext &context)
+{
+    const int n = context.store.currentQuestion();
+    if (n <= 1) {
+        // The first question is shown afresh before the hint, as any move shows it.
+        moveTo(context, 1);
+        context.messages->show(visiblePage(context), QStringLiteral("提示"), QStringLiteral("请单击“下一题”按钮！"));
+        return;
+    }
+    moveTo(context, n - 1);
+}
+
+void next(AppContext &context)
+{
+    moveTo(context, qMin(context.store.currentQuestion() + 1, PaperLayout::QuestionCount));
+}
+
+void openSection(AppContext &context, SectionKind kind)
+{
+    moveTo(context, PaperLayout::section(context.session->subject(), kind).first);
+}
+
+void handInOrLeave(AppContext &context)
+{
+    if (context.session->handInLeaves())
+        leave(context);
+    else
+        handIn(context);
+}
+
+void handIn(AppContext &context)
+{
+    ExamSession &session = *context.session;
+    session.recordGrade(Grading::gradePaperTenths(session.subject(), session.sheet(), context.store),
+                        Grading::correctQuestions(session.sheet(), context.store));
+    context.windows->show(QStringLiteral("Form71"));
+}
+
+void leave(AppContext &context)
+{
+    context.windows->show(QStringLiteral("Form10"));
+    PaperStart::leavePaper(context);
+}
+
+void timeUp(AppContext &context)
+{
+    context.messages->show(visiblePage(context), QString(), QStringLiteral("时间已到，考试结束！"));
+    // No answer may change once the time is over: every page of the paper goes.
+    for (SectionKind kind : allSections) {
+        if (AppWindow *page = context.windows->find(pageId(context.session->subject(), kind)))
+            page->hide();
+    }
+    AnalysisWindow::close(context);
+    handIn(context);
+}
+
+void quitExamination(AppContext &context)
+{
+    PaperStart::leavePaper(context);
+    context.windows->show(QStringLiteral("Form70"));
+}
+
+void bringPageForward(AppContext &context)
+{
+    if (!context.session->isActive() || visiblePage(context))
+        return;
+    const int n = context.store.currentQuestion();
+    moveTo(context, n >= 1 ? n : 1);
+}
+
+} // namespace ExamFlow
+
+ExamClock::ExamClock(AppContext &context, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_timer(new QTimer(this))
+{
+    m_timer->setInterval(1000);
+    Countdown &countdown = context.session->countdown();
+    connect(m_timer, &QTimer::timeout, &countdown, &Countdown::tick);
+    connect(&countdown, &Countdown::runningChanged, m_timer, [this](bool running) {
+        if (running)
+            m_timer->start();
+        else
+            m_timer->stop();
+    });
+    connect(&countdown, &Countdown::fiveMinutesLeft, this,
+            [this] { m_context.windows->show(QStringLiteral("Form17")); });
+    connect(&countdown, &Countdown::timeUp, this, [this] { ExamFlow::timeUp(m_context); });
+}

@@ -1,0 +1,56 @@
+#include "examsession.h"
+
+ExamSession::ExamSession(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void ExamSession::begin(Subject subject)
+{
+    m_subject = subject;
+    m_active = true;
+    m_sheet.clear();
+    m_countdown.reset();
+    m_handInLeaves = false;
+    m_analysisVisible = true;
+    m_reminderVisible = false;
+    m_scoreTenths = 0;
+    m_paintedCorrect.clear();
+    Q_EMIT begun();
+    Q_EMIT stateChanged();
+}
+
+void ExamSession::end()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_countdown.stop();
+    m_sheet.clear();
+    Q_EMIT ended();
+}
+
+void ExamSession::setHandInLeaves(bool leaves)
+{
+    m_handInLeaves = leaves;
+    Q_EMIT stateChanged();
+}
+
+void ExamSession::setAnalysisButtonsVisible(bool visible)
+{
+    m_analysisVisible = visible;
+    Q_EMIT stateChanged();
+}
+
+void ExamSession::setReminderVisible(bool visible)
+{
+    m_reminderVisible = visible;
+    Q_EMIT stateChanged();
+}
+
+void ExamSession::recordGrade(int scoreTenths, const QList<int> &correct)
+{
+    m_scoreTenths = scoreTenths;
+    m_paintedCorrect = correct;
+    Q_EMIT stateChanged();
+}

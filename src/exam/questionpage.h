@@ -1,0 +1,65 @@
+#pragma once
+
+#include "appwindow.h"
+#include "exampage.h"
+#include "pagespec.h"
+
+class AnswerPanel;
+class GuardedTextBox;
+class NumberGrid;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// One section page of an examination, configured by its spec: the single-choice pages of
+// both subjects and the section pages share this class. It paints from the examination
+// session and the question store and passes the candidate's actions on.
+class QuestionPage : public AppWindow, public ExamPage
+{
+    Q_OBJECT
+
+public:
+    QuestionPage(AppContext &context, const PageSpec &spec);
+
+    const PageSpec &spec() const { return m_spec; }
+    bool holds(int n) const;
+
+    void enterQuestion(int n) override;
+
+    NumberGrid *grid() const { return m_grid; }
+    AnswerPanel *answers() const { return m_answers; }
+    GuardedTextBox *questionText() const { return m_text; }
+    QCheckBox *markBox() const { return m_mark; }
+    QLabel *feedback() const { return m_feedback; }
+    QLabel *reminder() const { return m_reminder; }
+    QPushButton *handInButton() const { return m_handIn; }
+    QPushButton *analysisButton() const { return m_analysis; }
+    QStringList clocks() const;
+
+protected:
+    void closeByBox() override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildHeader();
+    void buildLeftColumn();
+    void buildQuestionPanel();
+    void paintCell(int n);
+    void paintGrid();
+    void showSessionState();
+    void showClock();
+    void answer(const QString &answer);
+    void mark(bool marked);
+
+    const PageSpec m_spec;
+    NumberGrid *m_grid = nullptr;
+    AnswerPanel *m_answers = nullptr;
+    GuardedTextBox *m_text = nullptr;
+    QCheckBox *m_mark = nullptr;
+    QLabel *m_feedback = nullptr;
+    QLabel *m_reminder = nullptr;
+    QPushButton *m_handIn = nullptr;
+    QPushButton *m_analysis = nullptr;
+    QList<QLabel *> m_clock;
+    int m_shown = 0; // the question on this page, 0 before the first
+};

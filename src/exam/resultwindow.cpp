@@ -1,0 +1,128 @@
+#include "resultwindow.h"
+
+#include "appcontext.h"
+#include "examflow.h"
+#include "examsession.h"
+#include "grading.h"
+#include "numbergrid.h"
+#include "ui.h"
+#include "windowregistry.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+ResultWindow::ResultWindow(AppContext &context)
+    : AppWindow(context, QStringLiteral("Form71"))
+{
+    setWindowTitle(QStringLiteral("考试评判结果"));
+    resize(Ui::px(8430), Ui::px(3375));
+
+    QList<NumberGrid::Cell> cells;
+    for (int n = 1; n <= 61; ++n) {
+        cells.append({n, QStringLiteral("Label10_%1").arg(n),
+                      Ui::rect(120 + 480 * ((n - 1) % 10), 120 + 360 * ((n - 1) / 10), 255, 255)});
+    }
+    m_cells = new NumberGrid(this, cells);
+
+    Ui::label(this, QStringLiteral("Label1"), QStringLiteral("本次考试得分："), Ui::rect(5520, 480, 1335, 255));
+    m_score = Ui::label(this, QStringLiteral("Label2"), {}, Ui::rect(6960, 360, 855, 495));
+    m_score->setFont(Ui::font(Ui::Hei, 15.75, true));
+    Ui::setForeground(m_score, 0x000000FF);
+
+    const struct { const char *name; const char *text; quint32 back; quint32 fore; int top; } legend[] = {
+        {"Label77", "说明：", 0x0000FFFF, 0x00008000, 1080},
+        {"Label79", "1.橙色背景代表标记题目；", QuestionState::MarkedColor, 0x00000000, 1440},
+        {"Label80", "2.蓝色背景代表已做题目；", QuestionState::AnsweredColor, 0x00000000, 1800},
+        {"Label3", "3.黄色字体代表做对题目；", QuestionState::AnsweredColor, QuestionState::CorrectColor, 2160},
+    };
+    for (const auto &line : legend) {
+        auto *l = Ui::label(this, QLatin1String(line.name), QString::fromUtf8(line.text), Ui::rect(5520, line.top, 2535, 255));
+        Ui::setColors(l, line.fore, line.back);
+    }
+
+    const struct { const char *name; const char *text; int left; int width; void (ResultWindow::*action)(); } buttons[] = {
+        {"Command1", "重做试题并可重新提交评分", 840, 2415, &ResultWindow::redo},
+        {"Command3", "我想直接看试题评析", 3600, 2295, &ResultWindow::review},
+        {"Command2", "退出考试", 6360, 1095, &ResultWindow::quit},
+    };
+    QList<QPushButton *> created;
+    for (const auto &b : buttons) {
+        auto *button = new QPushButton(QString::fromUtf8(b.text), this);
+        button->setObjectName(QLatin1String(b.name));
+        button->setGeometry(Ui::rect(b.left, 2880, b.width, 375));
+        connect(button, &QPushButton::clicked, this, b.action);
+        created << button;
+    }
+    setTabOrder(created.at(0), created.at(2));
+    setTabOrder(created.at(2), created.at(1));
+    created.first()->setFocus();
+
+    ExamSession &session = *context.session;
+    connect(&session.sheet(), &AnswerSheet::changed, this, &ResultWindow::paintCell);
+    connect(&session.sheet(), &AnswerSheet::cleared, this, &ResultWindow::paintAll);
+    connect(&session, &ExamSession::stateChanged, this, [this] {
+        m_score->setText(Grading::formatScore(m_context.session->scoreTenths()));
+    });
+    m_score->setText(Grading::formatScore(session.scoreTenths()));
+    paintAll();
+}
+
+QString ResultWindow::score() const
+{
+    return m_score->text();
+}
+
+void ResultWindow::paintCell(int n)
+{
+    const ExamSession &session = *m_context.session;
+    m_cells->paint(n, session.sheet().cellColor(n), Grading::isCorrect(session.sheet(), m_context.store, n));
+}
+
+void ResultWindow::paintAll()
+{
+    for (int n = 1; n <= 61; ++n)
+        paintCell(n);
+}
+
+void ResultWindow::redo()
+{
+    hide();
+    m_context.session->setReminderVisible(true);
+    ExamFlow::bringPageForward(m_context);
+}
+
+void ResultWindow::review()
+{
+    hide();
+    ExamSession &session = *m_context.session;
+    session.setAnalysisButtonsVisible(true);
+    session.setHandInLeaves(true);
+    session.setReminderVisible(false);
+    ExamFlow::bringPageForward(m_context);
+}
+
+void ResultWindow::quit()
+{
+    hide();
+    ExamFlow::quitExamination(m_context);
+}
+
+void ResultWindow::closeByBox()
+{
+    hide();
+    ExamFlow::bringPageForward(m_context);
+}
+
+TimeNotice::TimeNotice(AppContext &context)
+    : AppWindow(context, QStringLiteral("Form17"))
+{
+    setWindowTitle(QStringLiteral("报警"));
+    Ui::setClientSize(this, 3960, 1980);
+    auto *text = Ui::label(this, QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"),
+                           Ui::rect(600, 480, 2895, 255));
+    text->setFont(Ui::font(Ui::Song, 12));
+    auto *close = new QPushButton(QStringLiteral("关闭窗口"), this);
+    close->setObjectName(QStringLiteral("Command1"));
+    close->setGeometry(Ui::rect(1200, 1320, 1455, 375));
+    connect(close, &QPushButton::clicked, this, [this] { unloadSelf(); });
+}

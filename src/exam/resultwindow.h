@@ -1,0 +1,42 @@
+#pragma once
+
+#include "appwindow.h"
+
+class NumberGrid;
+class QLabel;
+
+// The score of the latest grading and the answer sheet of the examination (Form71).
+class ResultWindow : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ResultWindow(AppContext &context);
+
+    QString score() const;
+    NumberGrid *sheetCells() const { return m_cells; }
+
+    void redo();
+    void review();
+    void quit();
+
+protected:
+    // Closing only hides it: the answers of the paper in progress stay.
+    void closeByBox() override;
+
+private:
+    void paintCell(int n);
+    void paintAll();
+
+    NumberGrid *m_cells = nullptr;
+    QLabel *m_score = nullptr;
+};
+
+// "  考试时间还有最后5分钟！" (Form17).
+class TimeNotice : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TimeNotice(AppContext &context);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "appwindow.h"
+
+class GuardedTextBox;
+
+// The key and explanation of the question on screen (Form9).
+class AnalysisWindow : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    explicit AnalysisWindow(AppContext &context);
+
+    QString text() const;
+    void setText(const QString &text);
+    GuardedTextBox *textBox() const { return m_text; }
+
+    // The pages' ways of using the one analysis window.
+    static void write(AppContext &context, const QString &text);
+    static void writeQuestion(AppContext &context, int n);
+    static void open(AppContext &context);
+    static void close(AppContext &context);
+
+private:
+    GuardedTextBox *const m_text;
+};

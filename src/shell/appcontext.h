@@ -1,0 +1,31 @@
+#pragma once
+
+#include "paperlibrary.h"
+#include "questionstore.h"
+#include "shellsettings.h"
+#include "types.h"
+
+#include <QUrl>
+
+#include <functional>
+
+class MessageService;
+class WindowRegistry;
+class ExamSession;
+
+// What the windows share. main() builds one; tests build their own with fakes.
+class AppContext
+{
+public:
+    QuestionStore store;
+    PaperLibrary papers;
+    ShellSettings settings;
+    // Set by the mode chooser's "确定" and by the examination start; read by every answer check.
+    PracticeMode mode = PracticeMode::TrainingMode;
+
+    MessageService *messages = nullptr;
+    WindowRegistry *windows = nullptr;
+    ExamSession *session = nullptr;
+    // Hands a web or mail address to the desktop; the result is of no interest.
+    std::function<void(const QUrl &)> openUrl;
+};

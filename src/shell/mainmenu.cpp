@@ -1,0 +1,105 @@
+#include "mainmenu.h"
+
+#include "appcontext.h"
+#include "linklabel.h"
+#include "ui.h"
+#include "windowregistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct MenuButton {
+    const char *name;
+    const char *caption;
+    const char *target; // empty: the syllabus, which opens over the menu
+};
+
+constexpr MenuButton activityButtons[] = {
+    {"Command5", "考试大纲", "Form64"},
+    {"Command1", "考点练习", "Form65"},
+    {"Command2", "单元通关", "Form4"},
+    {"Command4", "模拟考试", "Form21"},
+};
+
+} // namespace
+
+MainMenu::MainMenu(AppContext &context)
+    : AppWindow(context, QStringLiteral("Form59"))
+{
+    setWindowTitle(QStringLiteral("Tessivo"));
+    Ui::setClientSize(this, 7215, 7185);
+
+    auto *picture = Ui::label(this, QStringLiteral("Image1"), {}, QRect(0, 0, width(), height()));
+    picture->setPixmap(QPixmap(QStringLiteral(":/data/art/menu.png")));
+    picture->setScaledContents(true);
+
+    // A frame of lines around the row of four, and one along the top.
+    auto *frame = new QLabel(this);
+    frame->setObjectName(QStringLiteral("Line2"));
+    frame->setGeometry(Ui::rect(480, 5160, 6255, 855));
+    frame->setFrameShape(QFrame::Box);
+    auto *top = new QLabel(this);
+    top->setObjectName(QStringLiteral("Line1"));
+    top->setGeometry(0, 0, width(), 1);
+    top->setFrameShape(QFrame::HLine);
+
+    int left = 720;
+    for (const MenuButton &b : activityButtons) {
+        auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
+        button->setObjectName(QLatin1String(b.name));
+        button->setGeometry(Ui::rect(left, 5340, 1095, 495));
+        button->setFont(Ui::font(Ui::Kai, 12));
+        Ui::setBackground(button, 0x00C0FFFF);
+        const QString target = QLatin1String(b.target);
+        if (target == QLatin1String("Form64")) {
+            connect(button, &QPushButton::clicked, this, [this, target] { m_context.windows->show(target); });
+        } else {
+            connect(button, &QPushButton::clicked, this, [this, target] { leaveFor(target); });
+        }
+        left += 1560;
+    }
+
+    auto *quit = new QPushButton(QStringLiteral("退出"), this);
+    quit->setObjectName(QStringLiteral("Command3"));
+    quit->setGeometry(Ui::rect(6135, 6660, 855, 375));
+    quit->setFont(Ui::font(Ui::Kai, 9));
+    Ui::setBackground(quit, 0x000080FF);
+    connect(quit, &QPushButton::clicked, this, [] { QApplication::quit(); });
+
+    auto *web = new LinkLabel(QStringLiteral("Quorvel网址：") + context.settings.webAddress, this);
+    web->setObjectName(QStringLiteral("Label2"));
+    web->setGeometry(Ui::rect(240, 6240, 3255, 255));
+    Ui::setColors(web, 0x00FF0000, 0x00FFC0C0);
+    connect(web, &LinkLabel::clicked, this, [this] { m_context.openUrl(QUrl(m_context.settings.webAddress)); });
+
+    auto *mail = new LinkLabel(QStringLiteral("联系邮箱：") + context.settings.mailAddress, this);
+    mail->setObjectName(QStringLiteral("Label5"));
+    mail->setGeometry(Ui::rect(3720, 6240, 3255, 255));
+    Ui::setColors(mail, 0x00C00000, 0x00FFC0C0);
+    connect(mail, &LinkLabel::clicked, this, [this] {
+        m_context.openUrl(QUrl(QStringLiteral("mailto:") + m_context.settings.mailAddress));
+    });
+}
+
+QPushButton *MainMenu::button(const QString &objectName) const
+{
+    return findChild<QPushButton *>(objectName);
+}
+
+void MainMenu::leaveFor(const QString &target)
+{
+    // The practice and unit screens come with their own parts of the program; until a
+    // screen is there, the menu stays rather than leaving the candidate with nothing.
+    if (!m_context.windows->knows(target))
+        return;
+    m_context.windows->show(target);
+    unloadSelf();
+}
+
+void MainMenu::closeByBox()
+{
+    QApplication::quit();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "appwindow.h"
+
+class QPushButton;
+class QLabel;
+
+// The first window and the hub of the program (Form59).
+class MainMenu : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainMenu(AppContext &context);
+
+    QPushButton *button(const QString &objectName) const;
+
+protected:
+    void closeByBox() override;
+
+private:
+    void leaveFor(const QString &target);
+};

@@ -1,0 +1,93 @@
+#include "modechooser.h"
+
+#include "appcontext.h"
+#include "linklabel.h"
+#include "ui.h"
+#include "windowregistry.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+ModeChooser::ModeChooser(AppContext &context)
+    : AppWindow(context, QStringLiteral("Form21"))
+    , m_training(new QRadioButton(QStringLiteral("训练模式")))
+    , m_exam(new QRadioButton(QStringLiteral("考试模式")))
+    , m_description(new LinkLabel({}))
+{
+    setWindowTitle(QStringLiteral("模拟考试"));
+    Ui::setClientSize(this, 7185, 4395);
+
+    auto *panel = new QGroupBox(this);
+    panel->setObjectName(QStringLiteral("Frame3"));
+    panel->setGeometry(Ui::rect(120, 120, 6945, 3495));
+
+    auto *modes = new QGroupBox(QStringLiteral("请选择练习模式"), panel);
+    modes->setObjectName(QStringLiteral("Frame1"));
+    modes->setFont(Ui::font(Ui::Kai, 14.25));
+    modes->setGeometry(Ui::rect(480, 360, 6015, 1575));
+
+    m_training->setParent(modes);
+    m_training->setObjectName(QStringLiteral("Option1_0"));
+    m_training->setFont(Ui::font(Ui::Kai, 12));
+    m_training->setGeometry(Ui::rect(720, 720, 1935, 495));
+    m_exam->setParent(modes);
+    m_exam->setObjectName(QStringLiteral("Option1_1"));
+    m_exam->setFont(Ui::font(Ui::Kai, 12));
+    m_exam->setGeometry(Ui::rect(3480, 720, 1935, 495));
+    connect(m_training, &QRadioButton::toggled, this, &ModeChooser::showDescription);
+
+    m_description->setParent(panel);
+    m_description->setObjectName(QStringLiteral("Label2"));
+    m_description->setGeometry(Ui::rect(480, 2280, 4575, 855));
+    m_description->setWordWrap(true);
+    m_description->setFont(Ui::font(Ui::Kai, 10.5));
+    Ui::setBackground(m_description, 0x0080FFFF);
+    connect(static_cast<LinkLabel *>(m_description), &LinkLabel::clicked, this,
+            [this] { m_context.openUrl(QUrl(m_context.settings.webAddress)); });
+
+    auto *ok = new QPushButton(QStringLiteral("确定"), panel);
+    ok->setObjectName(QStringLiteral("Command4"));
+    ok->setGeometry(Ui::rect(5295, 2400, 1215, 615));
+    ok->setFont(Ui::font(Ui::Kai, 12));
+    Ui::setBackground(ok, 0x00C0FFFF);
+    connect(ok, &QPushButton::clicked, this, &ModeChooser::confirm);
+
+    auto *back = new QPushButton(QStringLiteral("返回"), this);
+    back->setObjectName(QStringLiteral("Command1"));
+    back->setGeometry(Ui::rect(5880, 3780, 1095, 435));
+    connect(back, &QPushButton::clicked, this, &ModeChooser::goBack);
+}
+
+void ModeChooser::load()
+{
+    m_training->setChecked(true);
+    showDescription();
+}
+
+void ModeChooser::showDescription()
+{
+    if (m_training->isChecked())
+        m_description->setText(QStringLiteral("直接进入做题界面，不作时间限制，可随时查看试题评析。"));
+    else if (m_exam->isChecked())
+        m_description->setText(
+            QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看得分情况及试题评析。"));
+}
+
+void ModeChooser::confirm()
+{
+    if (m_training->isChecked()) {
+        m_context.mode = PracticeMode::TrainingMode;
+        m_context.windows->show(QStringLiteral("Form10"));
+    } else if (m_exam->isChecked()) {
+        m_context.mode = PracticeMode::ExamMode;
+        m_context.windows->show(QStringLiteral("Form70"));
+    }
+    hide();
+}
+
+void ModeChooser::goBack()
+{
+    m_context.windows->show(QStringLiteral("Form59"));
+    unloadSelf();
+}

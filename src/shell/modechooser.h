@@ -1,0 +1,33 @@
+#pragma once
+
+#include "appwindow.h"
+
+class QRadioButton;
+class QLabel;
+
+// Training or examination mode (Form21).
+class ModeChooser : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ModeChooser(AppContext &context);
+    void load() override;
+
+    QRadioButton *trainingOption() const { return m_training; }
+    QRadioButton *examOption() const { return m_exam; }
+    QLabel *description() const { return m_description; }
+
+    void confirm();
+    void goBack();
+
+protected:
+    void closeByBox() override { goBack(); }
+
+private:
+    void showDescription();
+
+    QRadioButton *const m_training;
+    QRadioButton *const m_exam;
+    QLabel *const m_description;
+};

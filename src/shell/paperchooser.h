@@ -1,0 +1,38 @@
+#pragma once
+
+#include "appwindow.h"
+#include "types.h"
+
+class QComboBox;
+class QPlainTextEdit;
+class QRadioButton;
+
+// The training road's choice of subject and paper (Form10).
+class PaperChooser : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    explicit PaperChooser(AppContext &context);
+    void load() override;
+
+    QComboBox *paperBox() const { return m_papers; }
+    QRadioButton *subjectOption(Subject subject) const;
+    QPlainTextEdit *introduction() const { return m_introduction; }
+
+    QString paperName() const;
+    void setPaperName(const QString &name);
+    Subject subject() const;
+
+    void confirm();
+    void goBack();
+
+protected:
+    void closeByBox() override { goBack(); }
+
+private:
+    QPlainTextEdit *const m_introduction;
+    QRadioButton *const m_accounting;
+    QRadioButton *const m_law;
+    QComboBox *const m_papers;
+};

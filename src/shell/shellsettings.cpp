@@ -1,0 +1,16 @@
+#include "shellsettings.h"
+
+#include <QSettings>
+
+ShellSettings ShellSettings::fromSettings(const QSettings &settings)
+{
+    ShellSettings result;
+    const auto read = [&settings](const char *key, QString &value) {
+        value = settings.value(QLatin1String(key), value).toString();
+    };
+    read("login/ticketNumber", result.ticketNumber);
+    read("login/idNumber", result.idNumber);
+    read("maker/webAddress", result.webAddress);
+    read("maker/mailAddress", result.mailAddress);
+    return result;
+}

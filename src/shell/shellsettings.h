@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+// Values that belong to the installation rather than to the code: the simulated login's
+// accepted numbers (also shown on screen) and the maker's links.
+struct ShellSettings
+{
+    QString ticketNumber = QStringLiteral("27364810592");
+    QString idNumber = QStringLiteral("482615307294168352");
+    QString webAddress = QStringLiteral("https://example.org/");
+    QString mailAddress = QStringLiteral("support@example.org");
+
+    // Defaults overridden by whatever the settings hold.
+    static ShellSettings fromSettings(const QSettings &settings);
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class AppContext;
+
+// Teaches the registry the shell's windows.
+void registerShellWindows(AppContext &context);

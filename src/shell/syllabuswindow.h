@@ -1,0 +1,20 @@
+#pragma once
+
+#include "appwindow.h"
+
+class QPlainTextEdit;
+
+// The syllabus of both subjects (Form64), opened over the main menu.
+class SyllabusWindow : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    explicit SyllabusWindow(AppContext &context);
+    void load() override;
+
+    QPlainTextEdit *textBox() const { return m_text; }
+
+private:
+    QPlainTextEdit *const m_text;
+};

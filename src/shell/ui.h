@@ -1,0 +1,40 @@
+#pragma once
+
+#include "questionstate.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// Building blocks for screens laid out the way the screen inventory measures them:
+// twips (15 to a pixel at 96 dpi), 0x00BBGGRR colours and the three Chinese fonts.
+namespace Ui {
+
+inline int px(int twips) { return qRound(twips / 15.0); }
+inline QRect rect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+inline QColor color(quint32 bgr) { return QColor::fromRgb(toArgb(bgr)); }
+
+inline const QString Song = QStringLiteral("宋体");
+inline const QString Hei = QStringLiteral("黑体");
+inline const QString Kai = QStringLiteral("楷体_GB2312");
+
+QFont font(const QString &family, qreal points, bool bold = false);
+
+// Maps the three family names the screens use to installed CJK families.
+void installFontSubstitutions();
+
+void setClientSize(QWidget *window, int widthTwips, int heightTwips);
+void setColors(QWidget *widget, quint32 foreground, quint32 background);
+void setBackground(QWidget *widget, quint32 background);
+void setForeground(QWidget *widget, quint32 foreground);
+
+QLabel *label(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry);
+
+} // namespace Ui

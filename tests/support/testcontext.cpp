@@ -1,0 +1,44 @@
+#include "testcontext.h"
+
+#include "appwindow.h"
+#include "examwindows.h"
+#include "shellwindows.h"
+
+#include <QApplication>
+
+TestContext::TestContext()
+{
+    context.papers = PaperLibrary(FixturePapers);
+    context.messages = &messages;
+    context.windows = &windows;
+    context.session = &session;
+    context.openUrl = [this](const QUrl &url) { openedUrls << url; };
+    registerShellWindows(context);
+    registerExamWindows(context);
+}
+
+TestContext::~TestContext()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<AppWindow *>(widget))
+            windows.unload(window->id());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool TestContext::isVisible(const char *id) const
+{
+    const AppWindow *window = windows.find(QLatin1String(id));
+    return window && window->isVisible();
+}
+
+QStringList TestContext::visibleWindows() const
+{
+    QStringList ids;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<AppWindow *>(widget); window && window->isVisible())
+            ids << window->id();
+    }
+    ids.sort();
+    return ids;
+}

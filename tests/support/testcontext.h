@@ -1,0 +1,32 @@
+#pragma once
+
+#include "appcontext.h"
+#include "examsession.h"
+#include "fakemessages.h"
+#include "windowregistry.h"
+
+#include <QList>
+#include <QUrl>
+
+#include <memory>
+
+// A program's shared objects wired to fakes and to the fixture papers.
+struct TestContext
+{
+    TestContext();
+    ~TestContext();
+
+    AppContext context;
+    FakeMessages messages;
+    WindowRegistry windows;
+    ExamSession session;
+    QList<QUrl> openedUrls;
+
+    template<class T>
+    T *window(const char *id) { return windows.findAs<T>(QLatin1String(id)); }
+    bool isVisible(const char *id) const;
+    // The ids of the windows that are loaded and visible, sorted.
+    QStringList visibleWindows() const;
+};
+
+inline const QString FixturePapers = QStringLiteral(":/fixtures/papers");

@@ -1,0 +1,126 @@
+#include "answerkeyformat.h"
+#include "papercatalogue.h"
+#include "paperlayout.h"
+#include "questionstate.h"
+#include "questionstore.h"
+
+#include <QTest>
+
+class CommonTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keyFormat_data();
+    void keyFormat();
+    void letterSets();
+    void layout_data();
+    void layout();
+    void catalogue();
+    void colours();
+    void emptyStore();
+};
+
+void CommonTest::keyFormat_data()
+{
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("single letter") << SectionKind::SingleChoice << "C" << true;
+    QTest::newRow("single two letters") << SectionKind::SingleChoice << "AB" << false;
+    QTest::newRow("single lower case") << SectionKind::SingleChoice << "a" << false;
+    QTest::newRow("multiple ascending") << SectionKind::MultipleChoice << "ACD" << true;
+    QTest::newRow("multiple unordered") << SectionKind::MultipleChoice << "CA" << false;
+    QTest::newRow("multiple separator") << SectionKind::MultipleChoice << "A,B" << false;
+    QTest::newRow("indefinite one letter") << SectionKind::IndefiniteChoice << "D" << true;
+    QTest::newRow("indefinite all") << SectionKind::IndefiniteChoice << "ABCD" << true;
+    QTest::newRow("true") << SectionKind::TrueFalse << QStringLiteral("\u221A") << true;
+    QTest::newRow("false") << SectionKind::TrueFalse << QStringLiteral("\u00D7") << true;
+    QTest::newRow("letter x for false") << SectionKind::TrueFalse << "x" << false;
+    QTest::newRow("empty") << SectionKind::MultipleChoice << "" << false;
+}
+
+void CommonTest::keyFormat()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(QString, key);
+    QFETCH(bool, valid);
+    QCOMPARE(AnswerKeyFormat::isValid(kind, key), valid);
+}
+
+void CommonTest::letterSets()
+{
+    QCOMPARE(AnswerKeyFormat::allowedKeys(SectionKind::MultipleChoice),
+             QStringList({"A", "B", "C", "D", "AB", "AC", "AD", "BC", "BD", "CD", "ABC", "ABD", "ACD", "BCD", "ABCD"}));
+    const bool none[4] = {};
+    QCOMPARE(AnswerKeyFormat::letters(none), QString());
+    const bool bd[4] = {false, true, false, true};
+    QCOMPARE(AnswerKeyFormat::letters(bd), QStringLiteral("BD"));
+}
+
+void CommonTest::layout_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QString>("page");
+    const auto acc = Subject::AccountingPractice;
+    const auto law = Subject::EconomicLaw;
+    QTest::newRow("acc 24") << acc << 24 << SectionKind::SingleChoice << "Form16";
+    QTest::newRow("acc 25") << acc << 25 << SectionKind::MultipleChoice << "Form67";
+    QTest::newRow("acc 36") << acc << 36 << SectionKind::MultipleChoice << "Form67";
+    QTest::newRow("acc 37") << acc << 37 << SectionKind::TrueFalse << "Form68";
+    QTest::newRow("acc 47") << acc << 47 << SectionKind::IndefiniteChoice << "Form69";
+    QTest::newRow("law 1") << law << 1 << SectionKind::SingleChoice << "Form72";
+    QTest::newRow("law 39") << law << 39 << SectionKind::MultipleChoice << "Form73";
+    QTest::newRow("law 40") << law << 40 << SectionKind::TrueFalse << "Form74";
+    QTest::newRow("law 49") << law << 49 << SectionKind::TrueFalse << "Form74";
+    QTest::newRow("law 50") << law << 50 << SectionKind::IndefiniteChoice << "Form75";
+    QTest::newRow("law 61") << law << 61 << SectionKind::IndefiniteChoice << "Form75";
+}
+
+void CommonTest::layout()
+{
+    QFETCH(Subject, subject);
+    QFETCH(int, number);
+    QFETCH(SectionKind, kind);
+    QFETCH(QString, page);
+    QCOMPARE(PaperLayout::kindOf(subject, number), kind);
+    QCOMPARE(QLatin1String(PaperLayout::sectionOf(subject, number).pageId), page);
+}
+
+void CommonTest::catalogue()
+{
+    const QStringList &names = PaperCatalogue::names();
+    QCOMPARE(names.size(), 20);
+    QCOMPARE(names.first(), QStringLiteral("全真模拟试题（第1套）"));
+    QCOMPARE(names.at(14), QStringLiteral("全真模拟试题（第15套）"));
+    QCOMPARE(names.at(15), QStringLiteral("历年考试真题荟萃（一）"));
+    QCOMPARE(names.last(), QStringLiteral("历年考试真题荟萃（五）"));
+    QCOMPARE(PaperCatalogue::fileStem(names.at(8)), QStringLiteral("mock-09"));
+    QCOMPARE(PaperCatalogue::fileStem(names.at(17)), QStringLiteral("past-3"));
+    // Names are compared exactly: half-width parentheses or a blank make another name.
+    QCOMPARE(PaperCatalogue::fileStem(QStringLiteral("全真模拟试题(第1套)")), QString());
+    QCOMPARE(PaperCatalogue::fileStem(QStringLiteral("全真模拟试题（第1套） ")), QString());
+}
+
+void CommonTest::colours()
+{
+    // The inventory's 0x00BBGGRR: &H00FF0000 is blue, &H000080FF orange.
+    QCOMPARE(toArgb(QuestionState::AnsweredColor), 0xFF0000FFu);
+    QCOMPARE(toArgb(QuestionState::MarkedColor), 0xFFFF8000u);
+    QCOMPARE(toArgb(QuestionState::CorrectColor), 0xFFFFFF00u);
+    QCOMPARE(toArgb(QuestionState::CurrentColor), 0xFF00C000u);
+}
+
+void CommonTest::emptyStore()
+{
+    QuestionStore store;
+    QCOMPARE(store.currentQuestion(), 0);
+    QCOMPARE(store.analysisWindowText(1), QStringLiteral("答案：\r\n分析："));
+    store.write(QuestionStore::Key, 1, QStringLiteral("B"));
+    QCOMPARE(store.key(0), QString());
+}
+
+QTEST_GUILESS_MAIN(CommonTest)
+#include "tst_common.moc"

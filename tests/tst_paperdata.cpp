@@ -1,0 +1,325 @@
+// Walks every paper compiled into the program and checks what must hold for any paper,
+// then the facts recorded for that paper under tests/paperfacts.
+#include "answerkeyformat.h"
+#include "papercatalogue.h"
+#include "paperlayout.h"
+#include "paperlibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QRegularExpression AnswerBlank(QStringLiteral("[(（][ \u3000]*[)）]"));
+
+QStringList linesOf(const QString &text)
+{
+    return text.split(CrLf);
+}
+
+QString lastLine(const QString &text)
+{
+    return linesOf(text).constLast();
+}
+
+QStringList blanksIn(const QString &line)
+{
+    QStringList found;
+    for (auto it = AnswerBlank.globalMatch(line); it.hasNext();)
+        found << it.next().captured();
+    return found;
+}
+
+QList<QString> fields(const QuestionRecord &r, Subject subject)
+{
+    QList<QString> result{r.stem, r.key, r.analysis};
+    if (PaperLayout::hasOptions(subject, r.number))
+        result << r.options[0] << r.options[1] << r.options[2] << r.options[3];
+    return result;
+}
+
+QString field(const QuestionRecord &r, const QString &name)
+{
+    if (name == QLatin1String("stem"))
+        return r.stem;
+    if (name == QLatin1String("subLine"))
+        return lastLine(r.stem);
+    if (name == QLatin1String("key"))
+        return r.key;
+    if (name == QLatin1String("analysis"))
+        return r.analysis;
+    if (name.size() == 1 && name.at(0) >= u'A' && name.at(0) <= u'D')
+        return r.options[name.at(0).unicode() - u'A'];
+    return {};
+}
+
+QString subjectDir(Subject subject)
+{
+    return subject == Subject::AccountingPractice ? QStringLiteral("accounting") : QStringLiteral("law");
+}
+
+bool isJournalEntry(const QString &option)
+{
+    const QStringList lines = linesOf(option);
+    const auto startsWithAny = [](const QString &line, const char *a, const char *b) {
+        return line.startsWith(QString::fromUtf8(a)) || line.startsWith(QString::fromUtf8(b));
+    };
+    bool debit = false;
+    bool credit = false;
+    for (const QString &line : lines) {
+        const QString trimmed = line.trimmed().remove(QChar(0x3000));
+        debit = debit || startsWithAny(trimmed, "借：", "借:");
+        credit = credit || startsWithAny(trimmed, "贷：", "贷:");
+    }
+    return lines.size() > 1 && debit && credit;
+}
+
+} // namespace
+
+class PaperDataTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyPaper_data();
+    void everyPaper();
+    void paperFacts_data();
+    void paperFacts();
+    void shippedFilesAreCatalogueNames();
+
+private:
+    PaperLibrary m_library;
+};
+
+void PaperDataTest::everyPaper_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<QString>("name");
+    for (Subject subject : allSubjects) {
+        for (const QString &name : m_library.availableNames(subject))
+            QTest::newRow(qPrintable(subjectName(subject) + name)) << subject << name;
+    }
+}
+
+void PaperDataTest::everyPaper()
+{
+    QFETCH(Subject, subject);
+    QFETCH(QString, name);
+    const Paper *paper = m_library.paper(subject, name);
+    QVERIFY2(paper, qPrintable(m_library.lastError()));
+
+    for (int n = 1; n <= PaperLayout::QuestionCount; ++n) {
+        const QuestionRecord &r = paper->question(n);
+        const SectionKind kind = PaperLayout::kindOf(subject, n);
+        const QString where = QStringLiteral("question %1: ").arg(n);
+        QCOMPARE(r.number, n);
+        QVERIFY2(AnswerKeyFormat::isValid(kind, r.key), qPrintable(where + QStringLiteral("key ") + r.key));
+        if (kind == SectionKind::MultipleChoice)
+            QVERIFY2(r.key.size() >= 2, qPrintable(where + QStringLiteral("a multiple-choice key needs two letters")));
+        for (const QString &text : fields(r, subject)) {
+            QVERIFY2(!text.isEmpty(), qPrintable(where + QStringLiteral("empty field")));
+            QVERIFY2(!text.startsWith(CrLf) && !text.endsWith(CrLf), qPrintable(where + QStringLiteral("edge line break")));
+            QVERIFY2(!text.contains(CrLf + CrLf), qPrintable(where + QStringLiteral("empty line")));
+            QVERIFY2(!text.contains(QLatin1Char('\t')), qPrintable(where + QStringLiteral("tab")));
+            QCOMPARE(text.count(QLatin1Char('\r')), text.count(CrLf));
+            QCOMPARE(text.count(QLatin1Char('\n')), text.count(CrLf));
+        }
+        if (!PaperLayout::hasOptions(subject, n)) {
+            for (const QString &option : r.options)
+                QVERIFY2(option.isEmpty(), qPrintable(where + QStringLiteral("true/false question with options")));
+        } else {
+            QVERIFY2(blanksIn(lastLine(r.stem)).size() == 1,
+                     qPrintable(where + QStringLiteral("a choice needs exactly one answer blank")));
+        }
+    }
+
+    // A case's sub-questions carry the same case text and requirement and differ only
+    // in their last line.
+    const PaperLayout::Section &cases = PaperLayout::section(subject, SectionKind::IndefiniteChoice);
+    for (int n = cases.first; n <= cases.last; ++n) {
+        const QStringList lines = linesOf(paper->question(n).stem);
+        QVERIFY2(lines.size() >= 3, qPrintable(QStringLiteral("question %1 lacks its case").arg(n)));
+    }
+}
+
+void PaperDataTest::paperFacts_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("factsFile");
+    for (Subject subject : allSubjects) {
+        for (const QString &name : m_library.availableNames(subject)) {
+            const QString facts = QStringLiteral(PAPERFACTS_DIR "/") + subjectDir(subject) + QLatin1Char('/')
+                                  + PaperCatalogue::fileStem(name) + QStringLiteral(".json");
+            QTest::newRow(qPrintable(subjectName(subject) + name)) << subject << name << facts;
+        }
+    }
+}
+
+void PaperDataTest::paperFacts()
+{
+    QFETCH(Subject, subject);
+    QFETCH(QString, name);
+    QFETCH(QString, factsFile);
+    QFile file(factsFile);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(QStringLiteral("every shipped paper has a facts file: ") + factsFile));
+    QJsonParseError error;
+    const QJsonObject facts = QJsonDocument::fromJson(file.readAll(), &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    const Paper *paper = m_library.paper(subject, name);
+    QVERIFY2(paper, qPrintable(m_library.lastError()));
+    const auto q = [paper](int n) -> const QuestionRecord & { return paper->question(n); };
+
+    const QJsonObject keys = facts.value(QLatin1String("keys")).toObject();
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        QCOMPARE(q(it.key().toInt()).key, it.value().toString());
+
+    const QJsonObject keyCounts = facts.value(QLatin1String("keyCounts")).toObject();
+    for (SectionKind kind : allSections) {
+        if (!keyCounts.contains(sectionId(kind)))
+            continue;
+        QMap<QString, int> counted;
+        const PaperLayout::Section &s = PaperLayout::section(subject, kind);
+        for (int n = s.first; n <= s.last; ++n)
+            ++counted[q(n).key];
+        QMap<QString, int> expected;
+        const QJsonObject wanted = keyCounts.value(sectionId(kind)).toObject();
+        for (auto it = wanted.begin(); it != wanted.end(); ++it)
+            expected.insert(it.key(), it.value().toInt());
+        QCOMPARE(counted, expected);
+    }
+
+    for (const QJsonValue &value : facts.value(QLatin1String("cases")).toArray()) {
+        const QJsonObject c = value.toObject();
+        const int first = c.value(QLatin1String("first")).toInt();
+        const int last = c.value(QLatin1String("last")).toInt();
+        const QStringList head = linesOf(q(first).stem).mid(0, linesOf(q(first).stem).size() - 1);
+        for (int n = first; n <= last; ++n) {
+            QStringList lines = linesOf(q(n).stem);
+            lines.removeLast();
+            QCOMPARE(lines, head);
+        }
+        const QStringList caseText = head.mid(0, head.size() - 1);
+        if (c.contains(QLatin1String("caseLines")))
+            QCOMPARE(caseText.size(), c.value(QLatin1String("caseLines")).toInt());
+        if (c.contains(QLatin1String("caseChars")))
+            QCOMPARE(caseText.join(CrLf).size(), c.value(QLatin1String("caseChars")).toInt());
+        if (c.contains(QLatin1String("caseStartsWith")))
+            QVERIFY(caseText.constFirst().startsWith(c.value(QLatin1String("caseStartsWith")).toString()));
+        if (c.contains(QLatin1String("requirement")))
+            QCOMPARE(head.constLast(), c.value(QLatin1String("requirement")).toString());
+        const QJsonArray prefixes = c.value(QLatin1String("subPrefixes")).toArray();
+        for (int i = 0; i < prefixes.size(); ++i)
+            QVERIFY2(lastLine(q(first + i).stem).startsWith(prefixes.at(i).toString()),
+                     qPrintable(QStringLiteral("question %1 begins with %2").arg(first + i).arg(prefixes.at(i).toString())));
+    }
+
+    if (facts.contains(QLatin1String("blankForms"))) {
+        QMap<QString, int> counted;
+        for (int n = 1; n <= PaperLayout::QuestionCount; ++n) {
+            if (PaperLayout::hasOptions(subject, n)) {
+                for (const QString &blank : blanksIn(lastLine(q(n).stem)))
+                    ++counted[blank];
+            }
+        }
+        QMap<QString, int> expected;
+        const QJsonObject wanted = facts.value(QLatin1String("blankForms")).toObject();
+        for (auto it = wanted.begin(); it != wanted.end(); ++it)
+            expected.insert(it.key(), it.value().toInt());
+        QCOMPARE(counted, expected);
+    }
+
+    int multiLineAnalyses = 0;
+    int size = 0;
+    for (int n = 1; n <= PaperLayout::QuestionCount; ++n) {
+        multiLineAnalyses += q(n).analysis.contains(CrLf);
+        for (const QString &text : fields(q(n), subject))
+            size += text.size();
+    }
+    if (facts.contains(QLatin1String("multiLineAnalyses")))
+        QCOMPARE(multiLineAnalyses, facts.value(QLatin1String("multiLineAnalyses")).toInt());
+
+    const QJsonObject openings = facts.value(QLatin1String("analysesStartingWith")).toObject();
+    for (auto it = openings.begin(); it != openings.end(); ++it) {
+        int count = 0;
+        for (int n = 1; n <= PaperLayout::QuestionCount; ++n)
+            count += q(n).analysis.startsWith(it.key());
+        QCOMPARE(count, it.value().toInt());
+    }
+
+    const QJsonObject journals = facts.value(QLatin1String("journalOptions")).toObject();
+    for (auto it = journals.begin(); it != journals.end(); ++it) {
+        for (const QChar letter : it.value().toString())
+            QVERIFY2(isJournalEntry(q(it.key().toInt()).options[letter.unicode() - u'A']),
+                     qPrintable(QStringLiteral("question %1 option %2 is a journal entry").arg(it.key()).arg(letter)));
+    }
+
+    if (facts.contains(QLatin1String("multiLineStems"))) {
+        QList<int> multiLine;
+        const int lastSingleLine = PaperLayout::section(subject, SectionKind::TrueFalse).last;
+        for (int n = 1; n <= lastSingleLine; ++n) {
+            if (q(n).stem.contains(CrLf))
+                multiLine << n;
+        }
+        QList<int> expected;
+        for (const QJsonValue &n : facts.value(QLatin1String("multiLineStems")).toArray())
+            expected << n.toInt();
+        QCOMPARE(multiLine, expected);
+    }
+
+    if (facts.contains(QLatin1String("size"))) {
+        const QJsonObject s = facts.value(QLatin1String("size")).toObject();
+        const double wanted = s.value(QLatin1String("chars")).toDouble();
+        const double tolerance = s.value(QLatin1String("tolerance")).toDouble(0.1);
+        QVERIFY2(qAbs(size - wanted) <= wanted * tolerance,
+                 qPrintable(QStringLiteral("size %1, wanted about %2").arg(size).arg(wanted)));
+    }
+
+    for (const QJsonValue &value : facts.value(QLatin1String("sameAs")).toArray()) {
+        const QJsonObject same = value.toObject();
+        const Paper *other = m_library.paper(subject, same.value(QLatin1String("paper")).toString());
+        QVERIFY2(other, qPrintable(m_library.lastError()));
+        for (int n = same.value(QLatin1String("first")).toInt(); n <= same.value(QLatin1String("last")).toInt(); ++n)
+            QVERIFY2(q(n) == other->question(n), qPrintable(QStringLiteral("question %1 is shared").arg(n)));
+    }
+
+    for (const QJsonValue &value : facts.value(QLatin1String("texts")).toArray()) {
+        const QJsonObject check = value.toObject();
+        const int n = check.value(QLatin1String("n")).toInt();
+        const QString text = field(q(n), check.value(QLatin1String("field")).toString());
+        const QString where = QStringLiteral("question %1 %2").arg(n).arg(check.value(QLatin1String("field")).toString());
+        if (check.contains(QLatin1String("equals")))
+            QCOMPARE(text, check.value(QLatin1String("equals")).toString());
+        if (check.contains(QLatin1String("startsWith")))
+            QVERIFY2(text.startsWith(check.value(QLatin1String("startsWith")).toString()), qPrintable(where));
+        if (check.contains(QLatin1String("contains")))
+            QVERIFY2(text.contains(check.value(QLatin1String("contains")).toString()), qPrintable(where));
+        if (check.contains(QLatin1String("notContains")))
+            QVERIFY2(!text.contains(check.value(QLatin1String("notContains")).toString()), qPrintable(where));
+        if (check.contains(QLatin1String("lineCount")))
+            QCOMPARE(linesOf(text).size(), check.value(QLatin1String("lineCount")).toInt());
+    }
+}
+
+void PaperDataTest::shippedFilesAreCatalogueNames()
+{
+    // A file whose name the catalogue does not know would never be offered.
+    for (Subject subject : allSubjects) {
+        const QDir dir(QStringLiteral(":/data/papers/") + subjectDir(subject));
+        for (const QString &file : dir.entryList(QDir::Files)) {
+            const QString stem = QFileInfo(file).completeBaseName();
+            const bool known = std::any_of(PaperCatalogue::names().cbegin(), PaperCatalogue::names().cend(),
+                                           [&stem](const QString &name) { return PaperCatalogue::fileStem(name) == stem; });
+            QVERIFY2(known, qPrintable(file));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(PaperDataTest)
+#include "tst_paperdata.moc"

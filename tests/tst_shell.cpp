@@ -1,0 +1,470 @@
+#include "analysiswindow.h"
+#include "examentry.h"
+#include "guardedtextbox.h"
+#include "linklabel.h"
+#include "mainmenu.h"
+#include "modechooser.h"
+#include "paperchooser.h"
+#include "paperstart.h"
+#include "shelltexts.h"
+#include "syllabuswindow.h"
+#include "testcontext.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString Paper1 = QStringLiteral("全真模拟试题（第1套）");
+
+void click(QWidget *parent, const char *name)
+{
+    auto *button = parent->findChild<QAbstractButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    button->click();
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class CountingWindow : public AppWindow
+{
+public:
+    CountingWindow(AppContext &context, int &loads)
+        : AppWindow(context, QStringLiteral("Test"))
+        , m_loads(loads)
+    {
+    }
+    void load() override { ++m_loads; }
+
+private:
+    int &m_loads;
+};
+
+} // namespace
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void registryLifecycle();
+    void mainMenu();
+    void menuLinks();
+    void modeChooser();
+    void paperChooserDefaults();
+    void trainingStart();
+    void unknownPaperIsReported();
+    void login_data();
+    void login();
+    void loginReset();
+    void examinationStart_data();
+    void examinationStart();
+    void examinationStartClosesAnalysis();
+    void analysisWindowGuard();
+    void closeBoxes_data();
+    void closeBoxes();
+    void introductionText();
+    void syllabusText();
+    void syllabusWindowKeepsTypingUntilClosed();
+};
+
+void ShellTest::registryLifecycle()
+{
+    TestContext t;
+    int loads = 0;
+    t.windows.add(QStringLiteral("Test"), [&] { return new CountingWindow(t.context, loads); });
+    QVERIFY(!t.windows.isLoaded(QStringLiteral("Test")));
+    AppWindow *first = t.windows.touch(QStringLiteral("Test"));
+    t.windows.show(QStringLiteral("Test"));
+    t.windows.hide(QStringLiteral("Test"));
+    QCOMPARE(loads, 1);
+    QCOMPARE(t.windows.touch(QStringLiteral("Test")), first);
+
+    QPointer<AppWindow> gone = first;
+    t.windows.unload(QStringLiteral("Test"));
+    t.windows.unload(QStringLiteral("Test"));
+    settle();
+    QVERIFY(gone.isNull());
+    t.windows.touch(QStringLiteral("Test"));
+    QCOMPARE(loads, 2);
+    QCOMPARE(t.windows.touch(QStringLiteral("Nothing")), nullptr);
+}
+
+void ShellTest::mainMenu()
+{
+    TestContext t;
+    t.windows.show(QStringLiteral("Form59"));
+    auto *menu = t.window<MainMenu>("Form59");
+    QCOMPARE(menu->windowTitle(), QStringLiteral("Tessivo"));
+
+    // The syllabus opens over the menu, once.
+    click(menu, "Command5");
+    click(menu, "Command5");
+    QCOMPARE(t.visibleWindows(), QStringList({"Form59", "Form64"}));
+
+    click(menu, "Command4");
+    settle();
+    QVERIFY(!t.windows.isLoaded(QStringLiteral("Form59")));
+    QCOMPARE(t.visibleWindows(), QStringList({"Form21", "Form64"}));
+
+    click(t.window<ModeChooser>("Form21"), "Command1");
+    settle();
+    QVERIFY(!t.windows.isLoaded(QStringLiteral("Form21")));
+    QVERIFY(t.isVisible("Form59"));
+}
+
+void ShellTest::menuLinks()
+{
+    TestContext t;
+    t.windows.show(QStringLiteral("Form59"));
+    auto *menu = t.window<MainMenu>("Form59");
+    auto *web = menu->findChild<LinkLabel *>(QStringLiteral("Label2"));
+    auto *mail = menu->findChild<LinkLabel *>(QStringLiteral("Label5"));
+    QCOMPARE(web->text(), QStringLiteral("Quorvel网址：") + t.context.settings.webAddress);
+    QCOMPARE(mail->text(), QStringLiteral("联系邮箱：") + t.context.settings.mailAddress);
+    QTest::mouseClick(web, Qt::LeftButton);
+    QTest::mouseClick(mail, Qt::LeftButton);
+    QCOMPARE(t.openedUrls, QList<QUrl>({QUrl(t.context.settings.webAddress),
+                                        QUrl(QStringLiteral("mailto:") + t.context.settings.mailAddress)}));
+}
+
+void ShellTest::modeChooser()
+{
+    TestContext t;
+    t.windows.show(QStringLiteral("Form21"));
+    auto *chooser = t.window<ModeChooser>("Form21");
+    const QString training = QStringLiteral("直接进入做题界面，不作时间限制，可随时查看试题评析。");
+    const QString exam = QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看得分情况及试题评析。");
+    QVERIFY(chooser->trainingOption()->isChecked());
+    QCOMPARE(chooser->description()->text(), training);
+    chooser->examOption()->click();
+    QCOMPARE(chooser->description()->text(), exam);
+    chooser->trainingOption()->click();
+    QCOMPARE(chooser->description()->text(), training);
+
+    chooser->examOption()->click();
+    click(chooser, "Command4");
+    QCOMPARE(t.context.mode, PracticeMode::ExamMode);
+    QCOMPARE(t.visibleWindows(), QStringList({"Form70"}));
+    QVERIFY(t.windows.isLoaded(QStringLiteral("Form21")));
+    QCOMPARE(t.context.store.currentQuestion(), 0);
+
+    // Back from the subject choice, the mode chosen last is still selected.
+    t.window<ExamSubjectChooser>("Form70")->goBack();
+    settle();
+    QVERIFY(chooser->examOption()->isChecked());
+    chooser->trainingOption()->click();
+    click(chooser, "Command4");
+    QCOMPARE(t.context.mode, PracticeMode::TrainingMode);
+    QCOMPARE(t.visibleWindows(), QStringList({"Form10"}));
+}
+
+void ShellTest::paperChooserDefaults()
+{
+    TestContext t;
+    t.windows.show(QStringLiteral("Form10"));
+    auto *chooser = t.window<PaperChooser>("Form10");
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("全国会计专业技术资格无纸化考试"));
+    QCOMPARE(chooser->paperBox()->count(), 20);
+    QCOMPARE(chooser->paperBox()->itemText(19), QStringLiteral("历年考试真题荟萃（五）"));
+    QCOMPARE(chooser->paperName(), Paper1);
+    QCOMPARE(chooser->subject(), Subject::AccountingPractice);
+    QCOMPARE(chooser->introduction()->toPlainText(), ShellTexts::introductionText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    // "返回" forgets the choice: the next load starts from the defaults again.
+    chooser->subjectOption(Subject::EconomicLaw)->click();
+    chooser->setPaperName(QStringLiteral("全真模拟试题（第2套）"));
+    click(chooser, "Command1");
+    settle();
+    QCOMPARE(t.visibleWindows(), QStringList({"Form21"}));
+    t.windows.show(QStringLiteral("Form10"));
+    QCOMPARE(t.window<PaperChooser>("Form10")->paperName(), Paper1);
+    QCOMPARE(t.window<PaperChooser>("Form10")->subject(), Subject::AccountingPractice);
+}
+
+void ShellTest::trainingStart()
+{
+    TestContext t;
+    t.windows.show(QStringLiteral("Form10"));
+    auto *chooser = t.window<PaperChooser>("Form10");
+    chooser->subjectOption(Subject::EconomicLaw)->click();
+    chooser->confirm();
+    QCOMPARE(t.context.store.currentQuestion(), 1);
+    QCOMPARE(t.context.store.stem(1), QStringLiteral("丙单选题1的题干（）。"));
+    QVERIFY(t.session.isActive());
+    QCOMPARE(t.session.subject(), Subject::EconomicLaw);
+    QVERIFY(t.session.handInLeaves());
+    QVERIFY(t.session.analysisButtonsVisible());
+    QVERIFY(!t.session.countdown().isRunning());
+    QCOMPARE(t.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：A\r\n分析：丙单选题1的解析。"));
+    QVERIFY(!t.isVisible("Form9"));
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+void ShellTest::unknownPaperIsReported()
+{
+    TestContext t;
+    t.windows.show(QStringLiteral("Form10"));
+    auto *chooser = t.window<PaperChooser>("Form10");
+    chooser->setPaperName(QStringLiteral("全真模拟试题(第1套)"));
+    click(chooser, "Command2");
+    QCOMPARE(t.messages.shown.size(), 1);
+    QCOMPARE(t.messages.shown.first().title, QStringLiteral("提示"));
+    QCOMPARE(t.messages.shown.first().text, QStringLiteral("没有找到这套试题，请从列表中选择试卷！"));
+    QVERIFY(t.isVisible("Form10"));
+    QVERIFY(!t.session.isActive());
+    QCOMPARE(t.context.store.currentQuestion(), 0);
+    QCOMPARE(t.context.store.stem(1), QString());
+}
+
+void ShellTest::login_data()
+{
+    QTest::addColumn<QString>("ticket");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("both right") << "27364810592" << "482615307294168352" << true;
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("ticket with trailing blank") << "27364810592 " << "482615307294168352" << false;
+    QTest::newRow("wrong id") << "27364810592" << "482615307294168353" << false;
+    QTest::newRow("swapped") << "482615307294168352" << "27364810592" << false;
+}
+
+void ShellTest::login()
+{
+    QFETCH(QString, ticket);
+    QFETCH(QString, id);
+    QFETCH(bool, accepted);
+    TestContext t;
+    t.windows.show(QStringLiteral("Form70"));
+    t.window<ExamSubjectChooser>("Form70")->choose(Subject::EconomicLaw);
+    QCOMPARE(t.visibleWindows(), QStringList({"Form12"}));
+    auto *notice = t.window<CandidateNotice>("Form14");
+    QCOMPARE(notice->subjectLine(), QStringLiteral("      考试科目：  经济法基础"));
+    QVERIFY(!notice->timer()->isActive());
+
+    auto *login = t.window<LoginWindow>("Form12");
+    login->ticketField()->setText(ticket);
+    login->idField()->setText(id);
+    t.messages.answers = {MessageService::Answer::No};
+    click(login, "Command1");
+    settle();
+    if (accepted) {
+        QVERIFY(t.messages.shown.isEmpty());
+        QVERIFY(!t.windows.isLoaded(QStringLiteral("Form12")));
+        QCOMPARE(t.visibleWindows(), QStringList({"Form14"}));
+        QVERIFY(notice->timer()->isActive());
+    } else {
+        QCOMPARE(t.messages.shown.size(), 1);
+        const auto &shown = t.messages.shown.first();
+        QCOMPARE(shown.text, QStringLiteral("您输入的准考证号或证件号不正确，请修改或重新输入？"));
+        QCOMPARE(shown.title, QStringLiteral("diravovoverivezur"));
+        QCOMPARE(shown.buttons, MessageService::Buttons::YesNo);
+        QCOMPARE(shown.icon, MessageService::Icon::Exclamation);
+        // "No" keeps what was typed.
+        QCOMPARE(login->ticketField()->text(), ticket);
+        QVERIFY(!notice->timer()->isActive());
+        QCOMPARE(t.visibleWindows(), QStringList({"Form12"}));
+    }
+}
+
+void ShellTest::loginReset()
+{
+    TestContext t;
+    t.windows.show(QStringLiteral("Form12"));
+    auto *login = t.window<LoginWindow>("Form12");
+    login->ticketField()->setText(QStringLiteral("1"));
+    login->idField()->setText(QStringLiteral("2"));
+    click(login, "Command1"); // refused; the scripted answer is Yes, which empties both
+    QCOMPARE(login->ticketField()->text(), QString());
+    login->ticketField()->setText(QStringLiteral("1"));
+    login->idField()->setText(QStringLiteral("2"));
+    click(login, "Command2");
+    QCOMPARE(login->ticketField()->text(), QString());
+    QCOMPARE(login->idField()->text(), QString());
+}
+
+void ShellTest::examinationStart_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<QString>("firstStem");
+    QTest::newRow("accounting") << Subject::AccountingPractice << "甲单选题1的题干（）。";
+    QTest::newRow("law") << Subject::EconomicLaw << "丙单选题1的题干（）。";
+}
+
+void ShellTest::examinationStart()
+{
+    QFETCH(Subject, subject);
+    QFETCH(QString, firstStem);
+    TestContext t;
+    // An earlier training choice of another paper does not matter.
+    t.windows.touchAs<PaperChooser>(QStringLiteral("Form10"))->setPaperName(QStringLiteral("全真模拟试题（第2套）"));
+    t.windows.show(QStringLiteral("Form70"));
+    t.window<ExamSubjectChooser>("Form70")->choose(subject);
+    auto *login = t.window<LoginWindow>("Form12");
+    login->ticketField()->setText(QStringLiteral("27364810592"));
+    login->idField()->setText(QStringLiteral("482615307294168352"));
+    login->logIn();
+    t.window<CandidateNotice>("Form14")->tick();
+    settle();
+
+    QVERIFY(!t.windows.isLoaded(QStringLiteral("Form14")));
+    QCOMPARE(t.window<PaperChooser>("Form10")->paperName(), Paper1);
+    QVERIFY(!t.isVisible("Form10"));
+    QCOMPARE(t.context.mode, PracticeMode::ExamMode);
+    QCOMPARE(t.context.store.currentQuestion(), 1);
+    QCOMPARE(t.context.store.stem(1), firstStem);
+    QVERIFY(t.session.isActive());
+    QCOMPARE(t.session.subject(), subject);
+    QVERIFY(!t.session.handInLeaves());
+    QVERIFY(!t.session.analysisButtonsVisible());
+    QVERIFY(t.session.countdown().isRunning());
+    QCOMPARE(t.session.countdown().remaining(), 7200);
+    QVERIFY(t.window<AnalysisWindow>("Form9")->text().startsWith(QStringLiteral("答案：")));
+}
+
+void ShellTest::examinationStartClosesAnalysis()
+{
+    TestContext t;
+    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    AnalysisWindow::open(t.context);
+    QVERIFY(t.isVisible("Form9"));
+    PaperStart::leavePaper(t.context);
+    settle();
+    QVERIFY(!t.windows.isLoaded(QStringLiteral("Form9")));
+
+    AnalysisWindow::open(t.context);
+    QVERIFY(PaperStart::startExamination(t.context, Subject::AccountingPractice));
+    settle();
+    QVERIFY(!t.isVisible("Form9"));
+}
+
+void ShellTest::analysisWindowGuard()
+{
+    TestContext t;
+    AnalysisWindow::write(t.context, QStringLiteral("答案：A\r\n分析：因为。"));
+    auto *window = t.window<AnalysisWindow>("Form9");
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->text(), QStringLiteral("答案：A\r\n分析：因为。"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("试题评析"));
+    QVERIFY(window->textBox()->isReadOnly());
+    const QList<QAction *> items = window->textBox()->guardMenu()->actions();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->text(), QStringLiteral("内容不可改动"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+    QCoreApplication::sendEvent(window->textBox()->viewport(), &event);
+    QVERIFY(window->textBox()->guardMenu()->isVisible());
+    window->textBox()->guardMenu()->hide();
+}
+
+void ShellTest::closeBoxes_data()
+{
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("closed");
+    QTest::addColumn<QStringList>("visibleAfter");
+    QTest::newRow("mode chooser") << QStringList{"Form21"} << "Form21" << QStringList{"Form59"};
+    QTest::newRow("paper chooser") << QStringList{"Form21", "Form10"} << "Form10" << QStringList{"Form21"};
+    QTest::newRow("subject chooser") << QStringList{"Form21", "Form70"} << "Form70" << QStringList{"Form21"};
+    QTest::newRow("login") << QStringList{"Form70", "Form12"} << "Form12" << QStringList{"Form70"};
+    QTest::newRow("notice") << QStringList{"Form70", "Form14"} << "Form14" << QStringList{"Form70"};
+    QTest::newRow("analysis") << QStringList{"Form59", "Form9"} << "Form9" << QStringList{"Form59"};
+    QTest::newRow("syllabus") << QStringList{"Form59", "Form64"} << "Form64" << QStringList{"Form59"};
+}
+
+void ShellTest::closeBoxes()
+{
+    QFETCH(QStringList, opened);
+    QFETCH(QString, closed);
+    QFETCH(QStringList, visibleAfter);
+    TestContext t;
+    for (const QString &id : opened)
+        t.windows.show(id);
+    for (const QString &id : opened) {
+        if (id != closed && !visibleAfter.contains(id))
+            t.windows.hide(id);
+    }
+    t.windows.find(closed)->close();
+    settle();
+    QVERIFY(!t.windows.isLoaded(closed));
+    QCOMPARE(t.visibleWindows(), visibleAfter);
+}
+
+void ShellTest::introductionText()
+{
+    const QList<ShellTexts::Section> sections = ShellTexts::introductionSections();
+    const QList<QPair<QString, int>> expected = {
+        {"一、初级会计职称考试简介", 3}, {"二、初级会计职称考试级别", 1}, {"三、初级会计职称考试科目与考试题型", 4},
+        {"四、初级会计职称考试报名条件", 6}, {"五、初级会计职称考试报名流程", 2}, {"六、初级会计职称考试报名时间", 1},
+        {"七、初级会计职称考试时间", 1}, {"八、初级会计职称考场设置", 1}, {"九、初级会计职称考试大纲", 1},
+        {"十、初级会计职称考试纪律", 2}, {"十一、成绩管理", 1},
+    };
+    QCOMPARE(sections.size(), expected.size());
+    for (int i = 0; i < sections.size(); ++i) {
+        QCOMPARE(sections.at(i).title, expected.at(i).first);
+        QCOMPARE(sections.at(i).lines.size(), expected.at(i).second);
+    }
+    QCOMPARE(sections.at(1).lines.first(), QStringLiteral(" 会计专业技术初级资格考试级别代码是2。"));
+    const QString text = ShellTexts::introductionText();
+    QCOMPARE(text.split(QStringLiteral("\r\n")).size(), 11 + 23);
+    QVERIFY(!text.endsWith(QStringLiteral("\r\n")));
+}
+
+void ShellTest::syllabusText()
+{
+    const QStringList lines = ShellTexts::syllabusText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 161);
+    QCOMPARE(lines.at(0), QStringLiteral("   2014年初级会计职称考试《初级会计实务》考试大纲"));
+    QCOMPARE(lines.at(1), QStringLiteral(" "));
+    QCOMPARE(lines.at(2), QStringLiteral("              第一章 资产"));
+
+    const QList<QPair<QString, int>> chapters = {
+        {"第一章 资产", 13}, {"第二章 负债", 6}, {"第三章 所有者权益", 5}, {"第四章 收　入", 7},
+        {"第五章 费　用", 3}, {"第六章 利　润", 4}, {"第七章 财务报告", 10}, {"第八章 产品成本核算", 7},
+        {"第九章 产品成本计算与分析", 6}, {"第十章 事业单位会计基础", 5}, {"第一章 总 论", 6},
+        {"第二章 劳动合同与社会保险法律制度", 10}, {"第三章 支付结算法律制度 ", 11},
+        {"第四章 增值税、消费税、营业税法律制度", 8}, {"第五章 企业所得税、个人所得税法律制度", 9},
+        {"第六章 其他税收法律制度", 6}, {"第七章 税收征收管理法律制度", 8},
+    };
+    const QList<ShellTexts::Subject> subjects = ShellTexts::syllabusSubjects();
+    QCOMPARE(subjects.size(), 2);
+    QCOMPARE(subjects.at(1).title, QStringLiteral("   2014年初级会计职称考试《经济法基础》考试大纲"));
+    QList<ShellTexts::Section> all = subjects.at(0).chapters + subjects.at(1).chapters;
+    QCOMPARE(all.size(), chapters.size());
+    static const QRegularExpression item(QStringLiteral("^（[一二三四五六七八九十]+）(掌握|熟悉|了解)"));
+    for (int i = 0; i < all.size(); ++i) {
+        QCOMPARE(all.at(i).title, QString(14, QLatin1Char(' ')) + chapters.at(i).first);
+        QCOMPARE(all.at(i).lines.size(), chapters.at(i).second);
+        for (int k = 0; k < all.at(i).lines.size(); ++k) {
+            const QString &line = all.at(i).lines.at(k);
+            QVERIFY2(item.match(line).hasMatch(), qPrintable(line));
+        }
+    }
+    QCOMPARE(lines.last(), subjects.at(1).chapters.last().lines.last());
+}
+
+void ShellTest::syllabusWindowKeepsTypingUntilClosed()
+{
+    TestContext t;
+    t.windows.show(QStringLiteral("Form64"));
+    auto *syllabus = t.window<SyllabusWindow>("Form64");
+    QCOMPARE(syllabus->windowTitle(), QStringLiteral("考试大纲"));
+    QVERIFY(!syllabus->textBox()->isReadOnly());
+    syllabus->textBox()->setPlainText(QStringLiteral("typed"));
+    t.windows.show(QStringLiteral("Form64"));
+    QCOMPARE(t.window<SyllabusWindow>("Form64")->textBox()->toPlainText(), QStringLiteral("typed"));
+    syllabus->close();
+    settle();
+    t.windows.show(QStringLiteral("Form64"));
+    QVERIFY(t.window<SyllabusWindow>("Form64")->textBox()->toPlainText().startsWith(QStringLiteral("   2014年")));
+}
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"

@@ -2,6 +2,48 @@
 
 #include "ui.h"
 
+QRect PageSpec::place(const QString &role) const
+{
+    const QRect twips = places.value(role);
+    return Ui::rect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+QString PageSpec::name(const QString &role) const
+{
+    static const QHash<QString, QString> defaults = {
+        {QStringLiteral("header"), QStringLiteral("Label1")},
+        {QStringLiteral("name"), QStringLiteral("Label3")},
+        {QStringLiteral("ticket"), QStringLiteral("Label4")},
+        {QStringLiteral("title"), QStringLiteral("Label5")},
+        {QStringLiteral("subjectTitle"), QStringLiteral("Label6")},
+        {QStringLiteral("clockBox"), QStringLiteral("Label7")},
+        {QStringLiteral("clockCaption"), QStringLiteral("Label50")},
+        {QStringLiteral("hours"), QStringLiteral("Label53")},
+        {QStringLiteral("colon1"), QStringLiteral("Label52")},
+        {QStringLiteral("minutes"), QStringLiteral("Label54")},
+        {QStringLiteral("colon2"), QStringLiteral("Label55")},
+        {QStringLiteral("seconds"), QStringLiteral("Label51")},
+        {QStringLiteral("handIn"), QStringLiteral("Command1")},
+        {QStringLiteral("background"), QStringLiteral("Label2")},
+        {QStringLiteral("reminder"), QStringLiteral("Label56")},
+        {QStringLiteral("legend0"), QStringLiteral("Label77")},
+        {QStringLiteral("legend1"), QStringLiteral("Label78")},
+        {QStringLiteral("legend2"), QStringLiteral("Label79")},
+        {QStringLiteral("legend3"), QStringLiteral("Label80")},
+        {QStringLiteral("frame"), QStringLiteral("Frame1")},
+        {QStringLiteral("frameBar"), QStringLiteral("Label82")},
+        {QStringLiteral("frameHeading"), QStringLiteral("Label81")},
+        {QStringLiteral("text"), QStringLiteral("Text1")},
+        {QStringLiteral("options"), QStringLiteral("options")},
+        {QStringLiteral("mark"), QStringLiteral("Check1")},
+        {QStringLiteral("previous"), QStringLiteral("Command2_0")},
+        {QStringLiteral("next"), QStringLiteral("Command2_1")},
+        {QStringLiteral("analysis"), QStringLiteral("Command3")},
+        {QStringLiteral("feedback"), QStringLiteral("Label57")},
+    };
+    return names.value(role, defaults.value(role, role));
+}
+
 namespace PageSpecs {
 
 QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left, int top, int columns)
@@ -15,19 +57,7 @@ QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left,
     return cells;
 }
 
-namespace {
-
-QList<PageSpec::Tab> singleChoiceTabs()
-{
-    return {
-        {SectionKind::SingleChoice, QStringLiteral("Label8"), QStringLiteral("Label9"), 2280},
-        {SectionKind::MultipleChoice, QStringLiteral("Label34"), QStringLiteral("Label35"), 4320},
-        {SectionKind::TrueFalse, QStringLiteral("Label48"), QStringLiteral("Label49"), 4920},
-        {SectionKind::IndefiniteChoice, QStringLiteral("Label60"), QStringLiteral("Label61"), 5520},
-    };
-}
-
-PageSpec singleChoicePage(Subject subject)
+PageSpec singleChoice(Subject subject)
 {
     const bool accounting = subject == Subject::AccountingPractice;
     PageSpec spec;
@@ -36,30 +66,53 @@ PageSpec singleChoicePage(Subject subject)
     spec.kind = SectionKind::SingleChoice;
     spec.windowTitle = accounting ? QStringLiteral("全国会计专业技术资格考试") : QStringLiteral("diravovoverivezur");
     spec.headerTitle = accounting ? QStringLiteral("deroduvuza") : QStringLiteral("vuvizivov");
-    spec.clientWidthTwips = accounting ? 14715 : 14925;
+    spec.clientWidth = accounting ? 14715 : 14925;
+    spec.places = {
+        {QStringLiteral("header"), {0, 0, 15135, 2175}},
+        {QStringLiteral("name"), {1800, 600, 1815, 255}},
+        {QStringLiteral("ticket"), {1800, 1080, 2295, 255}},
+        {QStringLiteral("title"), {4680, 600, 5055, 375}},
+        {QStringLiteral("subjectTitle"), {5520, 1080, 3015, 375}},
+        {QStringLiteral("clockBox"), {10560, 240, 3735, 615}},
+        {QStringLiteral("clockCaption"), {11280, 480, 1095, 255}},
+        {QStringLiteral("hours"), {12360, 480, 135, 255}},
+        {QStringLiteral("colon1"), {12480, 480, 255, 255}},
+        {QStringLiteral("minutes"), {12720, 480, 255, 255}},
+        {QStringLiteral("colon2"), {12960, 480, 255, 255}},
+        {QStringLiteral("seconds"), {13200, 480, 375, 255}},
+        {QStringLiteral("handIn"), {13080, 1560, 1095, 375}},
+        {QStringLiteral("background"), {0, 2160, 15135, 7935}},
+        {QStringLiteral("reminder"), {240, 6600, 3495, 1455}},
+        {QStringLiteral("legend0"), {120, 8880, 975, 255}},
+        {QStringLiteral("legend1"), {120, 9120, 2295, 255}},
+        {QStringLiteral("legend2"), {120, 9360, 2295, 255}},
+        {QStringLiteral("legend3"), {120, 9600, 2295, 255}},
+        {QStringLiteral("frame"), {4320, 2160, 10335, 7815}},
+        {QStringLiteral("frameBar"), {120, 120, 2295, 495}},
+        {QStringLiteral("frameHeading"), {480, 240, 1575, 255}},
+        {QStringLiteral("text"), {240, 840, 9375, 2175}},
+        // The letters "A." … "D." at 240 and the options from 600, Tops 3120 … 5640.
+        {QStringLiteral("options"), {240, 3120, 9735, 3735}},
+        {QStringLiteral("mark"), {240, 7080, 735, 255}},
+        {QStringLiteral("previous"), {1080, 6960, 975, 375}},
+        {QStringLiteral("next"), {2400, 6960, 975, 375}},
+        {QStringLiteral("analysis"), {3720, 6960, 1215, 375}},
+        {QStringLiteral("feedback"), {5280, 6960, 4695, 375}},
+    };
     spec.cells = gridCells(1, 24, 10, 120, 2880, 9);
-    spec.tabs = singleChoiceTabs();
-    spec.reminderGeometry = Ui::rect(240, 6600, 3495, 1455);
-    spec.reminderName = QStringLiteral("Label56");
-    spec.feedbackName = QStringLiteral("Label57");
-    spec.clockNames = {QStringLiteral("Label53"), QStringLiteral("Label54"), QStringLiteral("Label51")};
-    const QStringList forward = {QStringLiteral("Command1"), QStringLiteral("Text1"), QStringLiteral("Option1_1"),
-                                 QStringLiteral("Option1_2"), QStringLiteral("Option1_3"), QStringLiteral("Check1"),
-                                 QStringLiteral("Command2_0"), QStringLiteral("Command2_1"), QStringLiteral("Command3"),
-                                 QStringLiteral("Option1_4")};
-    spec.focusOrder = forward;
+    spec.tabs = {
+        {SectionKind::SingleChoice, QStringLiteral("Label8"), QStringLiteral("Label9"), 2280},
+        {SectionKind::MultipleChoice, QStringLiteral("Label34"), QStringLiteral("Label35"), 4320},
+        {SectionKind::TrueFalse, QStringLiteral("Label48"), QStringLiteral("Label49"), 4920},
+        {SectionKind::IndefiniteChoice, QStringLiteral("Label60"), QStringLiteral("Label61"), 5520},
+    };
+    spec.focusOrder = {QStringLiteral("handIn"), QStringLiteral("text"), QStringLiteral("option0"),
+                       QStringLiteral("option1"), QStringLiteral("option2"), QStringLiteral("mark"),
+                       QStringLiteral("previous"), QStringLiteral("next"), QStringLiteral("analysis"),
+                       QStringLiteral("option3")};
     if (!accounting)
         std::reverse(spec.focusOrder.begin(), spec.focusOrder.end());
     return spec;
-}
-
-} // namespace
-
-const PageSpec &singleChoice(Subject subject)
-{
-    static const PageSpec accounting = singleChoicePage(Subject::AccountingPractice);
-    static const PageSpec law = singleChoicePage(Subject::EconomicLaw);
-    return subject == Subject::AccountingPractice ? accounting : law;
 }
 
 } // namespace PageSpecs

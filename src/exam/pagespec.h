@@ -3,43 +3,51 @@
 #include "numbergrid.h"
 #include "types.h"
 
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
 
-// What sets one examination page apart from another of its kind: the window's id and
-// texts, where its numbers and tabs stand, and the names its controls carry.
+// What sets one examination page apart from another: the window's id and texts, where
+// each control stands and the names the controls carry. Places are in twips, keyed by
+// the control's role on the page (see QuestionPage for the roles).
 struct PageSpec
 {
     struct Tab {
         SectionKind section;
         QString barName;
         QString captionName;
-        int top;
+        int top; // of the bar; the caption lies 120 lower
     };
 
     QString id;
-    Subject subject;
-    SectionKind kind;
+    Subject subject = Subject::AccountingPractice;
+    SectionKind kind = SectionKind::SingleChoice;
     QString windowTitle;
     QString headerTitle;
-    int clientWidthTwips = 14715;
+    int clientWidth = 14715;
+    int clientHeight = 10065;
 
+    QHash<QString, QRect> places;
+    // Object names that differ from the single-choice page's, by role.
+    QHash<QString, QString> names;
     QList<NumberGrid::Cell> cells;
     QList<Tab> tabs;
-    QRect reminderGeometry;
-    QString reminderName;
-    QString feedbackName;
-    QStringList clockNames; // hours, minutes, seconds
-    // Keyboard focus order by object name; the first has the focus when the page opens.
+    qreal feedbackPoints = 15.75;
+    // Keyboard focus order by role; the first has the focus when the page opens.
     QStringList focusOrder;
+
+    QRect place(const QString &role) const;
+    QString name(const QString &role) const;
 };
 
 namespace PageSpecs {
 
-// Grid cells in rows: question first + i sits in column i % columns, row i / columns.
+// Grid cells in rows: question first + i sits in column i % columns, row i / columns,
+// 480 twips apart.
 QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left, int top, int columns);
 
-const PageSpec &singleChoice(Subject subject);
+// The single-choice page of the subject; the section pages start from it.
+PageSpec singleChoice(Subject subject);
 
 } // namespace PageSpecs

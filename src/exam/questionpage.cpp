@@ -38,13 +38,6 @@ protected:
     }
 };
 
-QLabel *block(QWidget *parent, const QString &name, const QRect &geometry, quint32 background)
-{
-    auto *l = Ui::label(parent, name, {}, geometry);
-    Ui::setBackground(l, background);
-    return l;
-}
-
 } // namespace
 
 QuestionPage::QuestionPage(AppContext &context, const PageSpec &spec)
@@ -52,19 +45,20 @@ QuestionPage::QuestionPage(AppContext &context, const PageSpec &spec)
     , m_spec(spec)
 {
     setWindowTitle(spec.windowTitle);
-    Ui::setClientSize(this, spec.clientWidthTwips, 10065);
+    Ui::setClientSize(this, spec.clientWidth, spec.clientHeight);
     Ui::setBackground(this, 0x00FFFFFF);
 
     buildHeader();
     buildLeftColumn();
     buildQuestionPanel();
 
-    for (int i = 0; i + 1 < m_spec.focusOrder.size(); ++i) {
-        QWidget *from = findChild<QWidget *>(m_spec.focusOrder.at(i));
-        QWidget *to = findChild<QWidget *>(m_spec.focusOrder.at(i + 1));
-        if (from && to)
-            setTabOrder(from, to);
+    QList<QWidget *> focus;
+    for (const QString &role : m_spec.focusOrder) {
+        if (QWidget *widget = roleWidget(role))
+            focus << widget;
     }
+    for (int i = 0; i + 1 < focus.size(); ++i)
+        setTabOrder(focus.at(i), focus.at(i + 1));
 
     ExamSession &session = *context.session;
     connect(&session, &ExamSession::stateChanged, this, &QuestionPage::showSessionState);
@@ -80,57 +74,73 @@ QuestionPage::QuestionPage(AppContext &context, const PageSpec &spec)
 
 bool QuestionPage::holds(int n) const
 {
-    return PaperLayout::sectionOf(m_spec.subject, n).kind == m_spec.kind && n >= 1 && n <= PaperLayout::QuestionCount;
+    return n >= 1 && n <= PaperLayout::QuestionCount && PaperLayout::kindOf(m_spec.subject, n) == m_spec.kind;
+}
+
+QLabel *QuestionPage::addLabel(QWidget *parent, const QString &role, const QString &text)
+{
+    // A place inside the question frame is measured from the frame, its parent.
+    return Ui::label(parent, m_spec.name(role), text, m_spec.place(role));
+}
+
+QWidget *QuestionPage::roleWidget(const QString &role) const
+{
+    if (role.startsWith(QLatin1String("option"))) {
+        const int index = role.mid(6).toInt();
+        return index < m_answers->buttonCount() ? m_answers->button(index) : nullptr;
+    }
+    return findChild<QWidget *>(m_spec.name(role));
 }
 
 void QuestionPage::buildHeader()
 {
-    block(this, QStringLiteral("Label1"), Ui::rect(0, 0, 15135, 2175), 0x00FF0000);
-    const struct { const char *name; QString text; QRect geometry; qreal points; } lines[] = {
-        {"Label3", QStringLiteral("考生姓名：模拟者"), Ui::rect(1800, 600, 1815, 255), 9},
-        {"Label4", QStringLiteral("准考证号：11111111111111"), Ui::rect(1800, 1080, 2295, 255), 9},
-        {"Label5", QStringLiteral("2015年度全国会计专业技术资格考试"), Ui::rect(4680, 600, 5055, 375), 15},
-        {"Label6", m_spec.headerTitle, Ui::rect(5520, 1080, 3015, 375), 15},
+    Ui::setBackground(addLabel(this, QStringLiteral("header")), 0x00FF0000);
+    const struct { const char *role; QString text; qreal points; } lines[] = {
+        {"name", QStringLiteral("考生姓名：模拟者"), 9},
+        {"ticket", QStringLiteral("准考证号：11111111111111"), 9},
+        {"title", QStringLiteral("2015年度全国会计专业技术资格考试"), 15},
+        {"subjectTitle", m_spec.headerTitle, 15},
     };
     for (const auto &line : lines) {
-        auto *l = Ui::label(this, QLatin1String(line.name), line.text, line.geometry);
+        QLabel *l = addLabel(this, QLatin1String(line.role), line.text);
         l->setFont(Ui::font(Ui::Song, line.points));
         Ui::setForeground(l, 0x00FFFFFF);
     }
 
-    block(this, QStringLiteral("Label7"), Ui::rect(10560, 240, 3735, 615), 0x0000FFFF);
-    auto *caption = Ui::label(this, QStringLiteral("Label50_caption"), QStringLiteral("剩余时间："),
-                              Ui::rect(11280, 480, 1095, 255));
+    Ui::setBackground(addLabel(this, QStringLiteral("clockBox")), 0x0000FFFF);
+    QLabel *caption = addLabel(this, QStringLiteral("clockCaption"), QStringLiteral("剩余时间："));
     caption->setFont(Ui::font(Ui::Song, 10.5));
     Ui::setColors(caption, 0x000000FF, 0x0000FFFF);
-    const struct { int left; int width; Qt::Alignment align; } clock[] = {
-        {12360, 135, Qt::AlignRight}, {12720, 255, Qt::AlignRight}, {13200, 375, Qt::AlignLeft}};
-    for (int i = 0; i < 3; ++i) {
-        auto *value = Ui::label(this, m_spec.clockNames.at(i), {}, Ui::rect(clock[i].left, 480, clock[i].width, 255));
+    const struct { const char *role; Qt::Alignment align; } clock[] = {
+        {"hours", Qt::AlignRight}, {"minutes", Qt::AlignRight}, {"seconds", Qt::AlignLeft}};
+    for (const auto &c : clock) {
+        QLabel *value = addLabel(this, QLatin1String(c.role));
         value->setFont(Ui::font(Ui::Song, 12));
-        value->setAlignment(clock[i].align | Qt::AlignVCenter);
+        value->setAlignment(c.align | Qt::AlignVCenter);
         Ui::setColors(value, 0x000000FF, 0x0000FFFF);
         m_clock << value;
     }
-    for (int left : {12480, 12960}) {
-        auto *colon = Ui::label(this, QStringLiteral("clock_colon"), QStringLiteral(":"), Ui::rect(left, 480, 255, 255));
+    for (const char *role : {"colon1", "colon2"}) {
+        QLabel *colon = addLabel(this, QLatin1String(role), QStringLiteral(":"));
         colon->setFont(Ui::font(Ui::Song, 12));
         colon->setAlignment(Qt::AlignCenter);
         Ui::setForeground(colon, 0x000000FF);
     }
-    // The hours need room for two digits once they read "2".
-    m_clock.first()->setGeometry(Ui::rect(12240, 480, 255, 255));
+    // The hours read "2" before the first tick and need the width of a digit.
+    QLabel *hours = m_clock.first();
+    hours->setGeometry(hours->geometry().adjusted(-Ui::px(120), 0, 0, 0));
+    hours->raise();
 
     m_handIn = new QPushButton(QStringLiteral("交卷"), this);
-    m_handIn->setObjectName(QStringLiteral("Command1"));
-    m_handIn->setGeometry(Ui::rect(13080, 1560, 1095, 375));
+    m_handIn->setObjectName(m_spec.name(QStringLiteral("handIn")));
+    m_handIn->setGeometry(m_spec.place(QStringLiteral("handIn")));
     Ui::setBackground(m_handIn, 0x0080C0FF);
     connect(m_handIn, &QPushButton::clicked, this, [this] { ExamFlow::handInOrLeave(m_context); });
 }
 
 void QuestionPage::buildLeftColumn()
 {
-    block(this, QStringLiteral("Label2"), Ui::rect(0, 2160, 15135, 7935), 0x00FFC0C0);
+    Ui::setBackground(addLabel(this, QStringLiteral("background")), 0x00FFC0C0);
     for (const PageSpec::Tab &tab : m_spec.tabs) {
         const auto open = [this, section = tab.section] {
             if (section != m_spec.kind)
@@ -153,20 +163,15 @@ void QuestionPage::buildLeftColumn()
     m_grid = new NumberGrid(this, m_spec.cells);
     connect(m_grid, &NumberGrid::clicked, this, [this](int n) { ExamFlow::moveTo(m_context, n); });
 
-    m_reminder = Ui::label(this, m_spec.reminderName, Reminder, m_spec.reminderGeometry);
+    m_reminder = addLabel(this, QStringLiteral("reminder"), Reminder);
     m_reminder->setWordWrap(true);
     m_reminder->setFont(Ui::font(Ui::Kai, 12));
     Ui::setColors(m_reminder, 0x0000FFFF, 0x00FF0000);
     m_reminder->hide();
 
-    const struct { const char *name; const char *text; int top; int width; } legend[] = {
-        {"Label77", "说明：", 8880, 975},
-        {"Label78", "1.绿色背景代表当前题目；", 9120, 2295},
-        {"Label79", "2.橙色背景代表标记题目；", 9360, 2295},
-        {"Label80", "3.蓝色背景代表已做题目；", 9600, 2295},
-    };
-    for (const auto &line : legend) {
-        auto *l = Ui::label(this, QLatin1String(line.name), QString::fromUtf8(line.text), Ui::rect(120, line.top, line.width, 255));
+    const char *legend[] = {"说明：", "1.绿色背景代表当前题目；", "2.橙色背景代表标记题目；", "3.蓝色背景代表已做题目；"};
+    for (int i = 0; i < 4; ++i) {
+        QLabel *l = addLabel(this, QStringLiteral("legend%1").arg(i), QString::fromUtf8(legend[i]));
         Ui::setColors(l, 0x000000FF, 0x00FFC0C0);
     }
 }
@@ -174,25 +179,25 @@ void QuestionPage::buildLeftColumn()
 void QuestionPage::buildQuestionPanel()
 {
     auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Frame1"));
-    panel->setGeometry(Ui::rect(4320, 2160, 10335, 7815));
+    panel->setObjectName(m_spec.name(QStringLiteral("frame")));
+    panel->setGeometry(m_spec.place(QStringLiteral("frame")));
     Ui::setBackground(panel, 0x00FFFFFF);
 
-    block(panel, QStringLiteral("Label82"), Ui::rect(120, 120, 2295, 495), 0x00FF8080);
-    auto *heading = Ui::label(panel, QStringLiteral("Label81"), QStringLiteral("试题"), Ui::rect(480, 240, 1575, 255));
+    Ui::setBackground(addLabel(panel, QStringLiteral("frameBar")), 0x00FF8080);
+    QLabel *heading = addLabel(panel, QStringLiteral("frameHeading"), QStringLiteral("试题"));
     heading->setFont(Ui::font(Ui::Song, 10.5, true));
     heading->setAlignment(Qt::AlignCenter);
     Ui::setColors(heading, 0x00000000, 0x00FF8080);
 
     m_text = new GuardedTextBox(QStringLiteral("内容不可复制"), panel);
-    m_text->setObjectName(QStringLiteral("Text1"));
-    m_text->setGeometry(Ui::rect(240, 840, 9375, 2175));
+    m_text->setObjectName(m_spec.name(QStringLiteral("text")));
+    m_text->setGeometry(m_spec.place(QStringLiteral("text")));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Options can run to a journal entry of many lines: they scroll rather than clip.
     auto *scroll = new QScrollArea(panel);
-    scroll->setObjectName(QStringLiteral("options"));
-    scroll->setGeometry(Ui::rect(240, 3120, 9735, 3735));
+    scroll->setObjectName(m_spec.name(QStringLiteral("options")));
+    scroll->setGeometry(m_spec.place(QStringLiteral("options")));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -200,33 +205,31 @@ void QuestionPage::buildQuestionPanel()
     m_answers->setObjectName(QStringLiteral("answers"));
     scroll->setWidget(m_answers);
     Ui::setBackground(scroll->viewport(), 0x00FFFFFF);
+    Ui::setBackground(m_answers, 0x00FFFFFF);
     connect(m_answers, &AnswerPanel::answered, this, &QuestionPage::answer);
 
     m_mark = new QCheckBox(QStringLiteral("标记"), panel);
-    m_mark->setObjectName(QStringLiteral("Check1"));
-    m_mark->setGeometry(Ui::rect(240, 7080, 735, 255));
+    m_mark->setObjectName(m_spec.name(QStringLiteral("mark")));
+    m_mark->setGeometry(m_spec.place(QStringLiteral("mark")));
     connect(m_mark, &QCheckBox::clicked, this, &QuestionPage::mark);
 
-    const struct { const char *name; const char *text; int left; int width; } buttons[] = {
-        {"Command2_0", "上一题", 1080, 975},
-        {"Command2_1", "下一题", 2400, 975},
-        {"Command3", "试题分析", 3720, 1215},
+    const struct { const char *role; const char *text; void (*action)(AppContext &); } buttons[] = {
+        {"previous", "上一题", &ExamFlow::previous},
+        {"next", "下一题", &ExamFlow::next},
     };
     for (const auto &b : buttons) {
         auto *button = new QPushButton(QString::fromUtf8(b.text), panel);
-        button->setObjectName(QLatin1String(b.name));
-        button->setGeometry(Ui::rect(b.left, 6960, b.width, 375));
-        if (button->objectName() == QLatin1String("Command2_0"))
-            connect(button, &QPushButton::clicked, this, [this] { ExamFlow::previous(m_context); });
-        else if (button->objectName() == QLatin1String("Command2_1"))
-            connect(button, &QPushButton::clicked, this, [this] { ExamFlow::next(m_context); });
-        else
-            m_analysis = button;
+        button->setObjectName(m_spec.name(QLatin1String(b.role)));
+        button->setGeometry(m_spec.place(QLatin1String(b.role)));
+        connect(button, &QPushButton::clicked, this, [this, action = b.action] { action(m_context); });
     }
+    m_analysis = new QPushButton(QStringLiteral("试题分析"), panel);
+    m_analysis->setObjectName(m_spec.name(QStringLiteral("analysis")));
+    m_analysis->setGeometry(m_spec.place(QStringLiteral("analysis")));
     connect(m_analysis, &QPushButton::clicked, this, [this] { AnalysisWindow::open(m_context); });
 
-    m_feedback = Ui::label(panel, m_spec.feedbackName, {}, Ui::rect(5280, 6960, 4695, 375));
-    m_feedback->setFont(Ui::font(Ui::Kai, 15.75));
+    m_feedback = addLabel(panel, QStringLiteral("feedback"));
+    m_feedback->setFont(Ui::font(Ui::Kai, m_spec.feedbackPoints));
     Ui::setForeground(m_feedback, 0x000000FF);
 }
 
@@ -310,7 +313,7 @@ void QuestionPage::showEvent(QShowEvent *event)
 {
     AppWindow::showEvent(event);
     if (!m_spec.focusOrder.isEmpty()) {
-        if (QWidget *first = findChild<QWidget *>(m_spec.focusOrder.first()))
+        if (QWidget *first = roleWidget(m_spec.focusOrder.first()))
             first->setFocus();
     }
 }

@@ -41,6 +41,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QLabel *addLabel(QWidget *parent, const QString &role, const QString &text = {});
+    QWidget *roleWidget(const QString &role) const;
     void buildHeader();
     void buildLeftColumn();
     void buildQuestionPanel();

@@ -10,6 +10,7 @@ GuardedTextBox::GuardedTextBox(const QString &guardItem, QWidget *parent)
     m_menu->setObjectName(QStringLiteral("popmenu"));
     m_menu->addAction(guardItem)->setObjectName(QStringLiteral("neirong"));
     setReadOnly(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void GuardedTextBox::contextMenuEvent(QContextMenuEvent *event)

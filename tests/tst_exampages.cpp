@@ -1,0 +1,390 @@
+// The single-choice pages, the answer sheet, grading, the countdown and the result window,
+// driven through the real windows on a fixture paper.
+#include "analysiswindow.h"
+#include "answerpanel.h"
+#include "examflow.h"
+#include "guardedtextbox.h"
+#include "numbergrid.h"
+#include "paperchooser.h"
+#include "paperstart.h"
+#include "questionpage.h"
+#include "questionstate.h"
+#include "resultwindow.h"
+#include "testcontext.h"
+#include "ui.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace QuestionState;
+
+namespace {
+
+const QString Paper1 = QStringLiteral("全真模拟试题（第1套）");
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+quint32 backOf(QLabel *cell)
+{
+    const QColor c = cell->palette().color(QPalette::Window);
+    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+bool digitsCorrect(QLabel *cell)
+{
+    return cell->palette().color(QPalette::WindowText) == Ui::color(CorrectColor);
+}
+
+// A started paper and the page on screen.
+struct Exam
+{
+    explicit Exam(Subject subject = Subject::AccountingPractice, bool examMode = false)
+    {
+        if (examMode)
+            QVERIFY(PaperStart::startExamination(t.context, subject));
+        else
+            QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
+    }
+
+    QuestionPage *page() { return ExamFlow::visiblePage(t.context); }
+    void choose(int option) { page()->answers()->button(option)->click(); }
+    void mark() { page()->markBox()->click(); }
+    void go(int n) { QTest::mouseClick(page()->grid()->cell(n), Qt::LeftButton); }
+    void press(const char *name) { page()->findChild<QPushButton *>(QLatin1String(name))->click(); }
+    int current() const { return t.context.store.currentQuestion(); }
+    QLabel *cell(int n) { return page()->grid()->cell(n); }
+    ResultWindow *result() { return t.window<ResultWindow>("Form71"); }
+
+    TestContext t;
+};
+
+} // namespace
+
+class ExamPagesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void trainingStartShowsQuestionOne_data();
+    void trainingStartShowsQuestionOne();
+    void answersGetVerdicts_data();
+    void answersGetVerdicts();
+    void pageShowsEachQuestionsOwnState();
+    void markAndUnmark();
+    void previousAtFirstQuestion();
+    void analysisWindowFollowsTheQuestion();
+    void questionTextCannotBeCopied();
+    void handInCountsFinalAnswers();
+    void leavingGivesAFreshSheet();
+    void countdownRunsOnThePage();
+    void timeUpEndsTheExamination();
+    void resultWindowFollowUps();
+    void quitExaminationReturnsToSubjectChoice();
+    void closingResultWindowKeepsTheAnswers();
+};
+
+void ExamPagesTest::trainingStartShowsQuestionOne_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("accounting") << Subject::AccountingPractice << "Form16" << "全国会计专业技术资格考试"
+                                << "甲单选题1的题干（）。";
+    QTest::newRow("law") << Subject::EconomicLaw << "Form72" << "diravovoverivezur" << "丙单选题1的题干（）。";
+}
+
+void ExamPagesTest::trainingStartShowsQuestionOne()
+{
+    QFETCH(Subject, subject);
+    QFETCH(QString, id);
+    QFETCH(QString, title);
+    QFETCH(QString, stem);
+    Exam e(subject);
+    QCOMPARE(e.page()->id(), id);
+    QCOMPARE(e.page()->windowTitle(), title);
+    QCOMPARE(e.page()->questionText()->toPlainText(), stem);
+    QCOMPARE(e.page()->answers()->optionText(3)->text(), QString::fromUtf8(subject == Subject::AccountingPractice ? "甲1D" : "丙1D"));
+    QCOMPARE(e.page()->handInButton()->text(), QStringLiteral("返回"));
+    QVERIFY(e.page()->analysisButton()->isVisibleTo(e.page()));
+    QVERIFY(!e.page()->reminder()->isVisibleTo(e.page()));
+    QCOMPARE(e.page()->clocks(), QStringList({"2", "0", "0"}));
+    QCOMPARE(backOf(e.cell(1)), CurrentColor);
+    QCOMPARE(backOf(e.cell(2)), UnvisitedColor);
+    QCOMPARE(e.page()->answers()->answer(), QString());
+    QVERIFY(!e.page()->markBox()->isChecked());
+    QCOMPARE(e.t.visibleWindows(), QStringList({id}));
+}
+
+void ExamPagesTest::answersGetVerdicts_data()
+{
+    // The fixture's question 2 has the key "B".
+    QTest::addColumn<bool>("examMode");
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<QString>("feedback");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("training wrong") << false << QList<int>{0} << "您的选择不正确，请重新选择！" << "0";
+    QTest::newRow("training right") << false << QList<int>{0, 1} << "恭喜您，选择正确！" << "1.5";
+    QTest::newRow("training right then wrong") << false << QList<int>{1, 2} << "您的选择不正确，请重新选择！" << "0";
+    QTest::newRow("exam right") << true << QList<int>{1} << "" << "1.5";
+    QTest::newRow("exam every option in turn") << true << QList<int>{0, 1, 2, 3} << "" << "0";
+}
+
+void ExamPagesTest::answersGetVerdicts()
+{
+    QFETCH(bool, examMode);
+    QFETCH(QList<int>, choices);
+    QFETCH(QString, feedback);
+    QFETCH(QString, score);
+    Exam e(Subject::AccountingPractice, examMode);
+    e.go(2);
+    for (int option : choices)
+        e.choose(option);
+    QCOMPARE(e.page()->feedback()->text(), feedback);
+    QCOMPARE(e.t.session.sheet().cellColor(2), AnsweredColor);
+    // The hand-in button reads "交卷" only in the examination; grade either way.
+    ExamFlow::handIn(e.t.context);
+    QCOMPARE(e.result()->score(), score);
+    QVERIFY(e.t.isVisible("Form71"));
+}
+
+void ExamPagesTest::pageShowsEachQuestionsOwnState()
+{
+    Exam e;
+    e.choose(2);                 // question 1: C
+    e.press("Command2_1");       // to 2
+    QCOMPARE(e.current(), 2);
+    QCOMPARE(e.page()->answers()->answer(), QString());
+    QCOMPARE(e.page()->feedback()->text(), QString());
+    QCOMPARE(backOf(e.cell(1)), AnsweredColor);
+    QCOMPARE(backOf(e.cell(2)), CurrentColor);
+    e.mark();                    // question 2: marked, no answer
+    e.go(5);
+    e.choose(0);
+    e.press("Command2_0");       // back to 4
+    e.press("Command2_0");       // back to 3
+    QCOMPARE(backOf(e.cell(2)), MarkedColor);
+    QCOMPARE(backOf(e.cell(5)), AnsweredColor);
+    e.go(1);
+    QCOMPARE(e.page()->answers()->answer(), QStringLiteral("C"));
+    QVERIFY(!e.page()->markBox()->isChecked());
+    // Restoring a question's answer is no new answer: no verdict appears.
+    QCOMPARE(e.page()->feedback()->text(), QString());
+    e.go(2);
+    QVERIFY(e.page()->markBox()->isChecked());
+    QCOMPARE(e.page()->answers()->answer(), QString());
+    QCOMPARE(e.t.session.sheet().answer(1), QStringLiteral("C"));
+    QCOMPARE(e.t.session.sheet().answer(5), QStringLiteral("A"));
+}
+
+void ExamPagesTest::markAndUnmark()
+{
+    Exam e;
+    e.go(3);
+    e.mark();
+    QCOMPARE(backOf(e.cell(3)), MarkedColor);
+    e.mark();
+    QVERIFY(!e.t.session.sheet().isMarked(3));
+    QCOMPARE(backOf(e.cell(3)), CurrentColor);
+    e.mark();
+    e.choose(0);
+    // Leaving a marked question keeps it marked, and it stays answered under the mark.
+    e.go(4);
+    QCOMPARE(backOf(e.cell(3)), MarkedColor);
+    e.go(3);
+    e.mark();
+    e.go(4);
+    QCOMPARE(backOf(e.cell(3)), AnsweredColor);
+}
+
+void ExamPagesTest::previousAtFirstQuestion()
+{
+    Exam e;
+    e.choose(0);
+    AnalysisWindow::open(e.t.context);
+    e.press("Command2_0");
+    settle();
+    QCOMPARE(e.t.messages.shown.size(), 1);
+    QCOMPARE(e.t.messages.shown.first().title, QStringLiteral("提示"));
+    QCOMPARE(e.t.messages.shown.first().text, QStringLiteral("请单击“下一题”按钮！"));
+    QCOMPARE(e.current(), 1);
+    QVERIFY(!e.t.isVisible("Form9"));
+    QCOMPARE(e.page()->answers()->answer(), QStringLiteral("A"));
+    e.press("Command2_1");
+    QCOMPARE(e.current(), 2);
+    e.press("Command2_0");
+    QCOMPARE(e.current(), 1);
+    QCOMPARE(e.t.messages.shown.size(), 1);
+}
+
+void ExamPagesTest::analysisWindowFollowsTheQuestion()
+{
+    Exam e;
+    e.page()->analysisButton()->click();
+    e.page()->analysisButton()->click();
+    QVERIFY(e.t.isVisible("Form9"));
+    QCOMPARE(e.t.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：A\r\n分析：甲单选题1的解析。"));
+    e.go(7);
+    settle();
+    QVERIFY(!e.t.isVisible("Form9"));
+    e.page()->analysisButton()->click();
+    QCOMPARE(e.t.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：C\r\n分析：甲单选题7的解析。"));
+}
+
+void ExamPagesTest::questionTextCannotBeCopied()
+{
+    Exam e;
+    GuardedTextBox *text = e.page()->questionText();
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->guardMenu()->actions().size(), 1);
+    QCOMPARE(text->guardMenu()->actions().first()->text(), QStringLiteral("内容不可复制"));
+}
+
+void ExamPagesTest::handInCountsFinalAnswers()
+{
+    Exam e(Subject::AccountingPractice, true);
+    QCOMPARE(e.page()->handInButton()->text(), QStringLiteral("交卷"));
+    QVERIFY(!e.page()->analysisButton()->isVisibleTo(e.page()));
+    e.choose(0);     // 1: A, right
+    e.go(2);
+    e.choose(1);     // 2: B, right
+    e.page()->handInButton()->click();
+    QCOMPARE(e.result()->score(), QStringLiteral("3"));
+    QVERIFY(digitsCorrect(e.cell(1)));
+    QVERIFY(digitsCorrect(e.cell(2)));
+    QVERIFY(digitsCorrect(e.result()->sheetCells()->cell(2)));
+
+    // A right answer changed to a wrong one no longer counts, on the sheet or at hand-in.
+    e.choose(2);
+    QVERIFY(!digitsCorrect(e.result()->sheetCells()->cell(2)));
+    e.page()->handInButton()->click();
+    QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
+    QVERIFY(!digitsCorrect(e.cell(2)));
+    QVERIFY(digitsCorrect(e.cell(1)));
+}
+
+void ExamPagesTest::leavingGivesAFreshSheet()
+{
+    Exam e;
+    e.choose(0);
+    e.mark();
+    e.page()->handInButton()->click(); // "返回" in training
+    settle();
+    QCOMPARE(e.t.visibleWindows(), QStringList({"Form10"}));
+    for (const char *id : {"Form16", "Form71", "Form9"})
+        QVERIFY2(!e.t.windows.isLoaded(QLatin1String(id)), id);
+    QVERIFY(!e.t.session.isActive());
+
+    e.t.window<PaperChooser>("Form10")->confirm();
+    QCOMPARE(e.t.session.sheet().answer(1), QString());
+    QVERIFY(!e.t.session.sheet().isMarked(1));
+    QCOMPARE(e.page()->answers()->answer(), QString());
+    ExamFlow::handIn(e.t.context);
+    QCOMPARE(e.result()->score(), QStringLiteral("0"));
+}
+
+void ExamPagesTest::countdownRunsOnThePage()
+{
+    Exam e(Subject::EconomicLaw, true);
+    Countdown &countdown = e.t.session.countdown();
+    QVERIFY(countdown.isRunning());
+    QCOMPARE(e.page()->clocks(), QStringList({"2", "0", "0"}));
+    countdown.tick();
+    QCOMPARE(e.page()->clocks(), QStringList({"1", "59", "59"}));
+    for (int i = 1; i < Countdown::Duration - Countdown::NoticeAt; ++i)
+        countdown.tick();
+    QCOMPARE(e.page()->clocks(), QStringList({"0", "5", "0"}));
+    QVERIFY(e.t.isVisible("Form17"));
+    e.t.window<AppWindow>("Form17")->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    settle();
+    QVERIFY(!e.t.windows.isLoaded(QStringLiteral("Form17")));
+    countdown.tick();
+    QVERIFY(!e.t.windows.isLoaded(QStringLiteral("Form17")));
+    QVERIFY(e.t.messages.shown.isEmpty());
+}
+
+void ExamPagesTest::timeUpEndsTheExamination()
+{
+    Exam e(Subject::AccountingPractice, true);
+    e.choose(0);
+    AnalysisWindow::open(e.t.context);
+    Countdown &countdown = e.t.session.countdown();
+    while (countdown.isRunning())
+        countdown.tick();
+    settle();
+    QCOMPARE(e.t.messages.texts(), QStringList({"时间已到，考试结束！"}));
+    QCOMPARE(e.t.messages.shown.first().title, QString());
+    // The time is over: no page is left to change an answer on.
+    QCOMPARE(e.t.visibleWindows(), QStringList({"Form17", "Form71"}));
+    QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
+    QCOMPARE(e.t.window<QuestionPage>("Form16")->clocks(), QStringList({"0", "0", "0"}));
+    countdown.tick();
+    QCOMPARE(e.t.messages.shown.size(), 1);
+}
+
+void ExamPagesTest::resultWindowFollowUps()
+{
+    Exam e(Subject::EconomicLaw, true);
+    e.page()->handInButton()->click();
+    e.result()->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); // 重做试题并可重新提交评分
+    QVERIFY(!e.t.isVisible("Form71"));
+    QVERIFY(e.page()->reminder()->isVisibleTo(e.page()));
+    QCOMPARE(e.page()->reminder()->text().left(6), QStringLiteral("   提醒："));
+    QCOMPARE(e.page()->handInButton()->text(), QStringLiteral("交卷"));
+
+    e.page()->handInButton()->click();
+    e.result()->findChild<QPushButton *>(QStringLiteral("Command3"))->click(); // 我想直接看试题评析
+    QCOMPARE(e.page()->handInButton()->text(), QStringLiteral("返回"));
+    QVERIFY(e.page()->analysisButton()->isVisibleTo(e.page()));
+    QVERIFY(!e.page()->reminder()->isVisibleTo(e.page()));
+    QCOMPARE(e.t.visibleWindows(), QStringList({"Form72"}));
+
+    // After a time-up hid the pages, a follow-up brings a page back.
+    Countdown &countdown = e.t.session.countdown();
+    while (countdown.isRunning())
+        countdown.tick();
+    e.result()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QVERIFY(e.page());
+    QVERIFY(e.t.isVisible("Form72"));
+}
+
+void ExamPagesTest::quitExaminationReturnsToSubjectChoice()
+{
+    Exam e(Subject::AccountingPractice, true);
+    e.choose(0);
+    e.page()->handInButton()->click();
+    e.result()->findChild<QPushButton *>(QStringLiteral("Command2"))->click(); // 退出考试
+    settle();
+    QCOMPARE(e.t.visibleWindows(), QStringList({"Form70"}));
+    QVERIFY(!e.t.windows.isLoaded(QStringLiteral("Form16")));
+    QVERIFY(!e.t.windows.isLoaded(QStringLiteral("Form71")));
+    QVERIFY(!e.t.session.isActive());
+    QVERIFY(!e.t.session.countdown().isRunning());
+    QVERIFY(PaperStart::startExamination(e.t.context, Subject::AccountingPractice));
+    QCOMPARE(e.t.session.sheet().answer(1), QString());
+    QCOMPARE(e.t.session.countdown().remaining(), Countdown::Duration);
+}
+
+void ExamPagesTest::closingResultWindowKeepsTheAnswers()
+{
+    Exam e(Subject::AccountingPractice, true);
+    e.choose(0);
+    e.page()->handInButton()->click();
+    e.result()->close();
+    settle();
+    QVERIFY(e.t.windows.isLoaded(QStringLiteral("Form71")));
+    QCOMPARE(e.t.visibleWindows(), QStringList({"Form16"}));
+    QCOMPARE(e.t.session.sheet().answer(1), QStringLiteral("A"));
+    e.page()->handInButton()->click();
+    QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
+}
+
+QTEST_MAIN(ExamPagesTest)
+#include "tst_exampages.moc"

@@ -46,7 +46,6 @@ AnswerPanel::AnswerPanel(SectionKind kind, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setHorizontalSpacing(4);
     layout->setVerticalSpacing(10);
-    layout->setColumnStretch(2, 1);
 
     const bool trueFalse = kind == SectionKind::TrueFalse;
     const bool letterSet = kind == SectionKind::MultipleChoice || kind == SectionKind::IndefiniteChoice;
@@ -73,19 +72,16 @@ AnswerPanel::AnswerPanel(SectionKind kind, QWidget *parent)
         m_texts << text;
         if (trueFalse) {
             text->setText(i == 0 ? AnswerKeyFormat::True : AnswerKeyFormat::False);
-            layout->addWidget(button, 0, 2 * i, Qt::AlignTop);
-            layout->addWidget(text, 0, 2 * i + 1, Qt::AlignTop);
         } else {
             auto *letter = new QLabel(QStringLiteral("%1.").arg(QChar(u'A' + i)), this);
             letter->setObjectName(QStringLiteral("Label%1").arg(83 + i));
             layout->addWidget(letter, i, 0, Qt::AlignTop);
-            layout->addWidget(button, i, 1, Qt::AlignTop);
-            layout->addWidget(text, i, 2);
         }
+        layout->addWidget(button, i, 1, Qt::AlignTop);
+        layout->addWidget(text, i, 2);
     }
-    if (trueFalse)
-        layout->setColumnStretch(3, 1);
-    layout->setRowStretch(trueFalse ? 1 : 4, 1);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(count, 1);
 }
 
 void AnswerPanel::setOptionTexts(const std::array<QString, 4> &texts)

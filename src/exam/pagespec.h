@@ -33,7 +33,10 @@ struct PageSpec
     QHash<QString, QString> names;
     QList<NumberGrid::Cell> cells;
     QList<Tab> tabs;
+    int tabBarLeft = 0;
+    int tabCaptionLeft = 1200;
     qreal feedbackPoints = 15.75;
+    bool feedbackBold = false;
     // Keyboard focus order by role; the first has the focus when the page opens.
     QStringList focusOrder;
 

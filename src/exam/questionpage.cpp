@@ -148,12 +148,12 @@ void QuestionPage::buildLeftColumn()
         };
         auto *bar = new ClickLabel(this);
         bar->setObjectName(tab.barName);
-        bar->setGeometry(Ui::rect(0, tab.top, 4215, 495));
+        bar->setGeometry(Ui::rect(m_spec.tabBarLeft, tab.top, 4215, 495));
         Ui::setBackground(bar, 0x00FF8080);
         bar->onClick = open;
         auto *caption = new ClickLabel(sectionName(tab.section), this);
         caption->setObjectName(tab.captionName);
-        caption->setGeometry(Ui::rect(1200, tab.top + 120, 1575, 255));
+        caption->setGeometry(Ui::rect(m_spec.tabCaptionLeft, tab.top + 120, 1575, 255));
         caption->setFont(Ui::font(Ui::Song, 9, true));
         caption->setAlignment(Qt::AlignCenter);
         Ui::setColors(caption, 0x00000000, 0x00FF8080);
@@ -229,7 +229,7 @@ void QuestionPage::buildQuestionPanel()
     connect(m_analysis, &QPushButton::clicked, this, [this] { AnalysisWindow::open(m_context); });
 
     m_feedback = addLabel(panel, QStringLiteral("feedback"));
-    m_feedback->setFont(Ui::font(Ui::Kai, m_spec.feedbackPoints));
+    m_feedback->setFont(Ui::font(Ui::Kai, m_spec.feedbackPoints, m_spec.feedbackBold));
     Ui::setForeground(m_feedback, 0x000000FF);
 }
 

@@ -2,6 +2,7 @@
 
 #include "appwindow.h"
 #include "examwindows.h"
+#include "sectionpages.h"
 #include "shellwindows.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ TestContext::TestContext()
     context.openUrl = [this](const QUrl &url) { openedUrls << url; };
     registerShellWindows(context);
     registerExamWindows(context);
+    registerSectionPages(context);
 }
 
 TestContext::~TestContext()

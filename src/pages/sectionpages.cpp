@@ -1,0 +1,260 @@
+#include "sectionpages.h"
+
+#include "appcontext.h"
+#include "paperlayout.h"
+#include "questionpage.h"
+#include "windowregistry.h"
+
+#include <array>
+
+namespace {
+
+// A place in twips by role, as the page measures it.
+struct Place {
+    const char *role;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct Name {
+    const char *role;
+    const char *objectName;
+};
+
+// The header of every section page; the single-choice pages set theirs 120 twips further
+// right.
+const Place header[] = {
+    {"name", 1680, 600, 1815, 255},
+    {"ticket", 1680, 1080, 2295, 255},
+    {"title", 4560, 600, 5055, 375},
+    {"subjectTitle", 5400, 1080, 3015, 375},
+    {"clockBox", 10440, 240, 3735, 615},
+    {"handIn", 12960, 1560, 1095, 375},
+};
+
+// The clock reads as one row inside its box: the caption, then the figures at fixed steps
+// from the caption's left.
+const struct {
+    const char *role;
+    int offset;
+    int width;
+} clockRow[] = {
+    {"clockCaption", 0, 1095}, {"hours", 960, 255},   {"colon1", 1200, 255},
+    {"minutes", 1440, 255},    {"colon2", 1680, 255}, {"seconds", 1920, 375},
+};
+
+// How one kind of section page is laid out; both subjects' pages of the kind share it.
+struct SectionLayout {
+    SectionKind kind;
+    int firstLabel; // the number in the name of the label of the section's first question
+    int clockLeft;
+    int panelHeight; // of the background below the header
+    std::array<int, 4> tabTops; // in section order
+    int gridTop;
+    int reminderLeft;
+    std::array<int, 4> legendTops;
+    Place frame;
+    // Measured from the frame. The options cover the letters and the answer controls
+    // from the first one's top to the last one's foot.
+    QList<Place> inFrame;
+    QList<Name> names;
+    qreal feedbackPoints;
+    bool feedbackBold = false;
+    int tabCaptionLeft = 1200;
+};
+
+const QList<SectionLayout> &layouts()
+{
+    static const QList<SectionLayout> table = {
+        {SectionKind::MultipleChoice, 36, 11280, 8175, {2280, 2880, 4440, 5040}, 3480, 240,
+         {9120, 9360, 9600, 9840},
+         {"frame", 4320, 2160, 10455, 8055},
+         {
+             {"text", 240, 840, 4335, 4935},
+             {"options", 4800, 840, 5295, 3255},
+             {"mark", 240, 6120, 735, 255},
+             {"previous", 1200, 6000, 975, 375},
+             {"next", 2280, 6000, 975, 375},
+             {"analysis", 3360, 6000, 1215, 375},
+             {"feedback", 4920, 6000, 5175, 375},
+         },
+         {{"minutes", "Label10"}, {"colon2", "Label11"}, {"feedback", "Label12"}},
+         15},
+        {SectionKind::TrueFalse, 50, 11280, 8055, {2280, 2880, 3480, 4800}, 4080, 240,
+         {8640, 9000, 9360, 9720},
+         {"frame", 4320, 2280, 10335, 7815},
+         {
+             {"text", 240, 840, 9375, 2295},
+             {"options", 240, 3360, 2655, 855},
+             {"mark", 240, 5400, 735, 255},
+             {"previous", 1320, 5400, 975, 375},
+             {"next", 2520, 5400, 975, 375},
+             {"analysis", 3960, 5400, 1215, 375},
+             {"feedback", 5640, 5400, 4095, 375},
+         },
+         // The number labels take Label50 … Label59, where the other pages keep their clock.
+         {{"clockCaption", "Label10"},
+          {"hours", "Label13"},
+          {"colon1", "Label14"},
+          {"minutes", "Label15"},
+          {"colon2", "Label12"},
+          {"seconds", "Label11"},
+          {"reminder", "Label16"},
+          {"feedback", "Label17"}},
+         15,
+         true},
+        {SectionKind::IndefiniteChoice, 62, 11160, 7935, {2280, 2880, 3480, 4080}, 4680, 360,
+         {8640, 8880, 9120, 9360},
+         {"frame", 4320, 2160, 10095, 7815},
+         {
+             {"text", 240, 840, 4455, 5535},
+             {"options", 5160, 960, 4575, 3495},
+             {"mark", 240, 6720, 735, 255},
+             {"previous", 1080, 6600, 975, 375},
+             {"next", 2280, 6600, 975, 375},
+             {"analysis", 3480, 6600, 1215, 375},
+             {"feedback", 5040, 6600, 4575, 375},
+         },
+         {{"clockCaption", "Label10"},
+          {"hours", "Label13"},
+          {"colon1", "Label14"},
+          {"minutes", "Label15"},
+          {"colon2", "Label12"},
+          {"seconds", "Label11"},
+          {"feedback", "Label16"}},
+         15,
+         false,
+         1320},
+    };
+    return table;
+}
+
+// What sets one window apart from the other subject's page of its kind.
+struct Instance {
+    const char *id;
+    int clientWidth;
+    int clientHeight;
+    // Everything but the header band and the frame's content stands this far to the
+    // right of the kind's layout (left when negative).
+    int shift = 0;
+    QList<Place> places = {};
+    QList<Name> names = {};
+    // Number labels whose names break the run of the section's others.
+    QList<QPair<int, const char *>> irregularLabels = {};
+};
+
+const QList<Instance> &instances()
+{
+    static const QList<Instance> table = {
+        {"Form67", 14730, 10320},
+        // Questions 37 to 39, which the first subject's section lacks, end the second row
+        // under labels of their own.
+        {"Form73", 14760, 10335, 0, {}, {}, {{37, "Label13"}, {38, "Label14"}, {39, "Label15"}}},
+        {"Form68", 14700, 10215},
+        {"Form74", 14760, 10200},
+        {"Form69", 14625, 10050},
+        // Laid out inside a frame of its own, the page has its question frame as Frame2.
+        {"Form75", 14340, 9720, -120, {{"feedback", 5040, 6600, 4815, 375}}, {{"frame", "Frame2"}}},
+    };
+    return table;
+}
+
+template<typename T, typename Match>
+const T &entry(const QList<T> &table, Match match)
+{
+    for (const T &row : table) {
+        if (match(row))
+            return row;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+namespace PageSpecs {
+
+PageSpec sectionPage(Subject subject, SectionKind kind)
+{
+    if (kind == SectionKind::SingleChoice)
+        return singleChoice(subject);
+
+    const PaperLayout::Section &section = PaperLayout::section(subject, kind);
+    const QString id = QLatin1String(section.pageId);
+    const SectionLayout &layout = entry(layouts(), [kind](const SectionLayout &l) { return l.kind == kind; });
+    const Instance &instance = entry(instances(), [&id](const Instance &i) { return id == QLatin1String(i.id); });
+
+    // The texts, the header band, the frame's heading and the tabs' names are the
+    // single-choice page's.
+    PageSpec spec = singleChoice(subject);
+    spec.id = id;
+    spec.kind = kind;
+    spec.windowTitle = QStringLiteral("diravovoverivezur");
+    spec.clientWidth = instance.clientWidth;
+    spec.clientHeight = instance.clientHeight;
+
+    const auto put = [&spec](const Place &p, int shift) {
+        spec.places.insert(QLatin1String(p.role), QRect(p.left + shift, p.top, p.width, p.height));
+    };
+    const int shift = instance.shift;
+    for (const Place &p : header)
+        put(p, shift);
+    for (const auto &c : clockRow)
+        put({c.role, layout.clockLeft + c.offset, 480, c.width, 255}, shift);
+    // The page widens the hours 120 twips leftwards to hold a digit; these pages draw
+    // the label a digit wide already.
+    spec.places[QStringLiteral("hours")].adjust(120, 0, 0, 0);
+    put({"background", 0, 2160, 15135, layout.panelHeight}, shift);
+    put({"reminder", layout.reminderLeft, 6360, 3495, 1455}, shift);
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray role = "legend" + QByteArray::number(i);
+        put({role.constData(), 120, layout.legendTops[i], i == 0 ? 975 : 2295, 255}, shift);
+    }
+    put(layout.frame, shift);
+    for (const Place &p : layout.inFrame)
+        put(p, 0);
+    for (const Place &p : instance.places)
+        put(p, 0);
+
+    for (const QList<Name> *names : {&layout.names, &instance.names}) {
+        for (const Name &n : *names)
+            spec.names.insert(QLatin1String(n.role), QLatin1String(n.objectName));
+    }
+
+    spec.cells = gridCells(section.first, section.last, layout.firstLabel, 120 + shift, layout.gridTop, 9);
+    for (NumberGrid::Cell &cell : spec.cells) {
+        for (const auto &[number, name] : instance.irregularLabels) {
+            if (cell.number == number)
+                cell.objectName = QLatin1String(name);
+        }
+    }
+    for (PageSpec::Tab &tab : spec.tabs)
+        tab.top = layout.tabTops[static_cast<int>(tab.section)];
+
+    spec.tabBarLeft = shift;
+    spec.tabCaptionLeft = layout.tabCaptionLeft + shift;
+    spec.feedbackPoints = layout.feedbackPoints;
+    spec.feedbackBold = layout.feedbackBold;
+    // These pages keep no order of their own: the keys follow the reading order.
+    spec.focusOrder = {QStringLiteral("handIn"),  QStringLiteral("text"),     QStringLiteral("option0"),
+                       QStringLiteral("option1"), QStringLiteral("option2"),  QStringLiteral("option3"),
+                       QStringLiteral("mark"),    QStringLiteral("previous"), QStringLiteral("next"),
+                       QStringLiteral("analysis")};
+    return spec;
+}
+
+} // namespace PageSpecs
+
+void registerSectionPages(AppContext &context)
+{
+    WindowRegistry &windows = *context.windows;
+    for (Subject subject : allSubjects) {
+        for (SectionKind kind : allSections) {
+            if (kind == SectionKind::SingleChoice)
+                continue;
+            const PageSpec spec = PageSpecs::sectionPage(subject, kind);
+            windows.add(spec.id, [&context, spec] { return new QuestionPage(context, spec); });
+        }
+    }
+}

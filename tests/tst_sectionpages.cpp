@@ -1,0 +1,360 @@
+// The four sections of a paper: moving between them in every direction, answering each
+// kind of question on its own page, and a whole paper taken and graded.
+#include "answercheck.h"
+#include "answerpanel.h"
+#include "examflow.h"
+#include "grading.h"
+#include "guardedtextbox.h"
+#include "numbergrid.h"
+#include "paperlayout.h"
+#include "paperstart.h"
+#include "questionpage.h"
+#include "questionstate.h"
+#include "resultwindow.h"
+#include "testcontext.h"
+#include "ui.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace QuestionState;
+
+namespace {
+
+const QString Paper1 = QStringLiteral("全真模拟试题（第1套）");
+
+QuestionPage *onScreen(TestContext &t)
+{
+    return ExamFlow::visiblePage(t.context);
+}
+
+void clickLabel(QWidget *page, const QString &name)
+{
+    auto *label = page->findChild<QLabel *>(name);
+    QVERIFY2(label, qPrintable(name));
+    QTest::mouseClick(label, Qt::LeftButton);
+}
+
+// Ticks exactly the given answer on the page on screen, as the candidate would.
+void answerWith(TestContext &t, const QString &answer)
+{
+    AnswerPanel *panel = onScreen(t)->answers();
+    for (int i = 0; i < panel->buttonCount(); ++i) {
+        QAbstractButton *button = panel->button(i);
+        const QString value = panel->kind() == SectionKind::TrueFalse ? QString(i == 0 ? QChar(0x221A) : QChar(0x00D7))
+                                                                      : QString(QChar(u'A' + i));
+        if (answer.contains(value) != button->isChecked())
+            button->click();
+    }
+}
+
+quint32 backOf(QLabel *cell)
+{
+    const QColor c = cell->palette().color(QPalette::Window);
+    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+} // namespace
+
+class SectionPagesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void navigation_data();
+    void navigation();
+    void ownTabDoesNothing();
+    void letterSetVerdicts_data();
+    void letterSetVerdicts();
+    void trueFalseVerdicts();
+    void everyWayOntoAPageShowsItsOwnQuestion();
+    void untickingTheLastBoxTakesTheAnswerBack();
+    void longOptionsAreShownWhole();
+    void wholePaper_data();
+    void wholePaper();
+    void returnFromAnySectionLeavesThePaper_data();
+    void returnFromAnySectionLeavesThePaper();
+};
+
+void SectionPagesTest::navigation_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("action"); // a button's or a tab label's object name
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("question");
+    const auto acc = Subject::AccountingPractice;
+    const auto law = Subject::EconomicLaw;
+    struct Row { const char *name; Subject s; int from; const char *action; const char *page; int q; };
+    const Row rows[] = {
+        {"acc 23 next", acc, 23, "Command2_1", "Form16", 24},
+        {"acc 24 next", acc, 24, "Command2_1", "Form67", 25},
+        {"acc 25 previous", acc, 25, "Command2_0", "Form16", 24},
+        {"acc 36 next", acc, 36, "Command2_1", "Form68", 37},
+        {"acc 37 previous", acc, 37, "Command2_0", "Form67", 36},
+        {"acc 46 next", acc, 46, "Command2_1", "Form69", 47},
+        {"acc 47 previous", acc, 47, "Command2_0", "Form68", 46},
+        {"acc 61 next", acc, 61, "Command2_1", "Form69", 61},
+        {"acc single tab multiple", acc, 5, "Label35", "Form67", 25},
+        {"acc single tab true/false bar", acc, 5, "Label48", "Form68", 37},
+        {"acc single tab indefinite", acc, 5, "Label61", "Form69", 47},
+        {"acc multiple tab single", acc, 30, "Label9", "Form16", 1},
+        {"acc true/false tab single bar", acc, 40, "Label8", "Form16", 1},
+        {"acc indefinite tab single", acc, 50, "Label9", "Form16", 1},
+        {"acc indefinite tab multiple", acc, 50, "Label35", "Form67", 25},
+        {"acc multiple tab indefinite", acc, 30, "Label61", "Form69", 47},
+        {"law 24 next", law, 24, "Command2_1", "Form73", 25},
+        {"law 25 previous", law, 25, "Command2_0", "Form72", 24},
+        {"law 39 next", law, 39, "Command2_1", "Form74", 40},
+        {"law 40 previous", law, 40, "Command2_0", "Form73", 39},
+        {"law 49 next", law, 49, "Command2_1", "Form75", 50},
+        {"law 50 previous", law, 50, "Command2_0", "Form74", 49},
+        {"law 61 next", law, 61, "Command2_1", "Form75", 61},
+        {"law single tab true/false", law, 3, "Label49", "Form74", 40},
+        {"law single tab indefinite", law, 3, "Label61", "Form75", 50},
+        {"law true/false tab multiple", law, 45, "Label35", "Form73", 25},
+        {"law indefinite tab single", law, 55, "Label9", "Form72", 1},
+    };
+    for (const Row &r : rows)
+        QTest::newRow(r.name) << r.s << r.from << QString::fromLatin1(r.action) << QString::fromLatin1(r.page) << r.q;
+}
+
+void SectionPagesTest::navigation()
+{
+    QFETCH(Subject, subject);
+    QFETCH(int, from);
+    QFETCH(QString, action);
+    QFETCH(QString, page);
+    QFETCH(int, question);
+    TestContext t;
+    QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
+    ExamFlow::moveTo(t.context, from);
+    QuestionPage *source = onScreen(t);
+    if (auto *button = source->findChild<QPushButton *>(action))
+        button->click();
+    else
+        clickLabel(source, action);
+    QCOMPARE(t.visibleWindows(), QStringList({page}));
+    QCOMPARE(t.context.store.currentQuestion(), question);
+    QuestionPage *target = onScreen(t);
+    QCOMPARE(target->questionText()->toPlainText(), t.context.store.stem(question).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(backOf(target->grid()->cell(question)), CurrentColor);
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+void SectionPagesTest::ownTabDoesNothing()
+{
+    TestContext t;
+    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    ExamFlow::moveTo(t.context, 30);
+    clickLabel(onScreen(t), QStringLiteral("Label35"));
+    QCOMPARE(t.context.store.currentQuestion(), 30);
+    QCOMPARE(t.visibleWindows(), QStringList({"Form67"}));
+}
+
+void SectionPagesTest::letterSetVerdicts_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("empty") << "AB" << "" << "";
+    QTest::newRow("right") << "AB" << "AB" << "恭喜您，选择正确";
+    QTest::newRow("part of the key") << "AB" << "A" << "您的选择不全，请继续选择！";
+    QTest::newRow("one too many") << "AB" << "ABC" << "您的选择不正确，请重新选择！";
+    QTest::newRow("outside the key") << "BCD" << "A" << "您的选择不正确，请重新选择！";
+    QTest::newRow("one-letter key, more ticked") << "B" << "AB" << "您的选择不正确，请重新选择！";
+    QTest::newRow("all four of all four") << "ABCD" << "ABCD" << "恭喜您，选择正确";
+    QTest::newRow("three of four") << "ABCD" << "ACD" << "您的选择不全，请继续选择！";
+    QTest::newRow("no key loaded") << "" << "A" << "您的选择不正确，请重新选择！";
+}
+
+void SectionPagesTest::letterSetVerdicts()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, ticked);
+    QFETCH(QString, verdict);
+    for (SectionKind kind : {SectionKind::MultipleChoice, SectionKind::IndefiniteChoice}) {
+        const auto v = AnswerCheck::judge(kind, ticked, key);
+        QCOMPARE(AnswerCheck::verdictText(kind, v), verdict);
+    }
+    // And through a page: the fixture's question 26 has the key "ACD".
+    TestContext t;
+    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    ExamFlow::moveTo(t.context, 26);
+    t.context.store.write(QuestionStore::Key, 26, key);
+    answerWith(t, ticked);
+    if (!ticked.isEmpty())
+        QCOMPARE(onScreen(t)->feedback()->text(), verdict);
+    QCOMPARE(t.session.sheet().answer(26), ticked);
+}
+
+void SectionPagesTest::trueFalseVerdicts()
+{
+    TestContext t;
+    QVERIFY(PaperStart::startTraining(t.context, Subject::EconomicLaw, Paper1));
+    ExamFlow::moveTo(t.context, 41); // key √
+    QuestionPage *page = onScreen(t);
+    page->answers()->button(1)->click();
+    QCOMPARE(page->feedback()->text(), QStringLiteral("您的判断不正确！"));
+    page->answers()->button(0)->click();
+    QCOMPARE(page->feedback()->text(), QStringLiteral("恭喜您，判断正确！"));
+    QCOMPARE(t.session.sheet().answer(41), QStringLiteral("\u221A"));
+    QVERIFY(!page->answers()->button(1)->isChecked());
+}
+
+void SectionPagesTest::everyWayOntoAPageShowsItsOwnQuestion()
+{
+    TestContext t;
+    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    ExamFlow::moveTo(t.context, 25);
+    answerWith(t, QStringLiteral("BD"));
+    onScreen(t)->markBox()->click();
+    // Leave by a tab, come back by the hand-over from 24: 25 shows its own ticks and mark.
+    clickLabel(onScreen(t), QStringLiteral("Label9"));
+    ExamFlow::moveTo(t.context, 24);
+    onScreen(t)->findChild<QPushButton *>(QStringLiteral("Command2_1"))->click();
+    QuestionPage *page = onScreen(t);
+    QCOMPARE(page->answers()->answer(), QStringLiteral("BD"));
+    QVERIFY(page->markBox()->isChecked());
+    QCOMPARE(page->feedback()->text(), QString());
+    // Another question on the same page shows nothing of 25.
+    QTest::mouseClick(page->grid()->cell(26), Qt::LeftButton);
+    QCOMPARE(page->answers()->answer(), QString());
+    QVERIFY(!page->markBox()->isChecked());
+    QCOMPARE(backOf(page->grid()->cell(25)), MarkedColor);
+    // Restoring the ticks is no answer: the sheet still holds exactly what was chosen.
+    QCOMPARE(t.session.sheet().answer(25), QStringLiteral("BD"));
+    QCOMPARE(t.session.sheet().answer(26), QString());
+}
+
+void SectionPagesTest::untickingTheLastBoxTakesTheAnswerBack()
+{
+    TestContext t;
+    QVERIFY(PaperStart::startTraining(t.context, Subject::EconomicLaw, Paper1));
+    ExamFlow::moveTo(t.context, 52);
+    QuestionPage *page = onScreen(t);
+    page->answers()->button(2)->click();
+    QVERIFY(t.session.sheet().isAnswered(52));
+    page->answers()->button(2)->click();
+    QVERIFY(!t.session.sheet().isAnswered(52));
+    QCOMPARE(page->feedback()->text(), QString());
+    QCOMPARE(t.session.sheet().cellColor(52), UnvisitedColor);
+    page->markBox()->click();
+    page->answers()->button(0)->click();
+    page->answers()->button(0)->click();
+    QCOMPARE(t.session.sheet().cellColor(52), MarkedColor);
+}
+
+void SectionPagesTest::longOptionsAreShownWhole()
+{
+    TestContext t;
+    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    const QString entry = QStringLiteral("借：应收账款——甲公司  117 000\n  贷：主营业务收入  100 000\n    应交税费——应交增值税（销项税额）  17 000\n"
+                                         "借：主营业务成本  60 000\n  贷：库存商品  60 000\n借：销售费用 & 其他  1 000\n  贷：银行存款  1 000\n"
+                                         "借：银行存款  117 000\n  贷：应收账款——甲公司  117 000");
+    t.context.store.write(QuestionStore::OptionA, 48, QString(entry).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    ExamFlow::moveTo(t.context, 48);
+    QLabel *text = onScreen(t)->answers()->optionText(0);
+    QCOMPARE(text->textFormat(), Qt::PlainText);
+    QVERIFY(text->text().contains(QStringLiteral("销售费用 & 其他")));
+    QCOMPARE(text->text().count(QLatin1Char('\n')), 8);
+    QVERIFY(text->wordWrap());
+}
+
+void SectionPagesTest::wholePaper_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<bool>("examMode");
+    QTest::newRow("accounting training") << Subject::AccountingPractice << false;
+    QTest::newRow("accounting examination") << Subject::AccountingPractice << true;
+    QTest::newRow("law training") << Subject::EconomicLaw << false;
+    QTest::newRow("law examination") << Subject::EconomicLaw << true;
+}
+
+void SectionPagesTest::wholePaper()
+{
+    QFETCH(Subject, subject);
+    QFETCH(bool, examMode);
+    TestContext t;
+    QVERIFY(examMode ? PaperStart::startExamination(t.context, subject)
+                     : PaperStart::startTraining(t.context, subject, Paper1));
+    const QuestionStore &store = t.context.store;
+    const auto wrongFor = [&](int n) {
+        const QString key = store.key(n);
+        if (PaperLayout::kindOf(subject, n) == SectionKind::TrueFalse)
+            return key == QStringLiteral("\u221A") ? QStringLiteral("\u00D7") : QStringLiteral("\u221A");
+        for (const QChar letter : {u'A', u'B', u'C', u'D'}) {
+            if (!key.contains(letter))
+                return QString(letter);
+        }
+        return QStringLiteral("A"); // part of "ABCD" is wrong too
+    };
+
+    // Walk the whole paper with "下一题": right answers, wrong ones, changed minds, marks.
+    QList<int> expectedRight;
+    for (int n = 1; n <= 61; ++n) {
+        QCOMPARE(store.currentQuestion(), n);
+        switch (n % 6) {
+        case 0: answerWith(t, store.key(n)); expectedRight << n; break;
+        case 1: answerWith(t, wrongFor(n)); break;
+        case 2: answerWith(t, store.key(n)); answerWith(t, wrongFor(n)); break; // changed to wrong
+        case 3: answerWith(t, wrongFor(n)); answerWith(t, store.key(n)); expectedRight << n; break;
+        case 4: onScreen(t)->markBox()->click(); answerWith(t, store.key(n)); expectedRight << n; break;
+        case 5: onScreen(t)->markBox()->click(); onScreen(t)->markBox()->click(); break; // unmarked, unanswered
+        }
+        if (n < 61)
+            onScreen(t)->findChild<QPushButton *>(QStringLiteral("Command2_1"))->click();
+    }
+    int tenths = 0;
+    for (int n : expectedRight)
+        tenths += Grading::sectionWeightTenths(PaperLayout::kindOf(subject, n));
+
+    ExamFlow::handIn(t.context);
+    auto *result = t.window<ResultWindow>("Form71");
+    QCOMPARE(result->score(), Grading::formatScore(tenths));
+    for (int n = 1; n <= 61; ++n) {
+        auto *page = t.windows.findAs<QuestionPage>(ExamFlow::pageId(subject, PaperLayout::kindOf(subject, n)));
+        QVERIFY(page);
+        const bool painted = page->grid()->cell(n)->palette().color(QPalette::WindowText) == Ui::color(CorrectColor);
+        QCOMPARE(painted, expectedRight.contains(n));
+        const quint32 cell = t.session.sheet().cellColor(n);
+        QCOMPARE(cell, n % 6 == 4 ? MarkedColor : n % 6 == 5 ? UnvisitedColor : AnsweredColor);
+    }
+}
+
+void SectionPagesTest::returnFromAnySectionLeavesThePaper_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<int>("question");
+    for (Subject subject : allSubjects) {
+        for (SectionKind kind : allSections) {
+            const int q = PaperLayout::section(subject, kind).first;
+            QTest::newRow(qPrintable(subjectName(subject) + sectionName(kind))) << subject << q;
+        }
+    }
+}
+
+void SectionPagesTest::returnFromAnySectionLeavesThePaper()
+{
+    QFETCH(Subject, subject);
+    QFETCH(int, question);
+    TestContext t;
+    QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
+    ExamFlow::moveTo(t.context, question);
+    answerWith(t, t.context.store.key(question));
+    QuestionPage *page = onScreen(t);
+    QCOMPARE(page->handInButton()->text(), QStringLiteral("返回"));
+    page->handInButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(t.visibleWindows(), QStringList({"Form10"}));
+    for (SectionKind kind : allSections)
+        QVERIFY(!t.windows.isLoaded(ExamFlow::pageId(subject, kind)));
+    QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
+    QVERIFY(!t.session.sheet().isAnswered(question));
+}
+
+QTEST_MAIN(SectionPagesTest)
+#include "tst_sectionpages.moc"

@@ -346,13 +346,15 @@ void ExamPagesTest::resultWindowFollowUps()
     QVERIFY(!e.page()->reminder()->isVisibleTo(e.page()));
     QCOMPARE(e.t.visibleWindows(), QStringList({"Form72"}));
 
-    // After a time-up hid the pages, a follow-up brings a page back.
+    // After a time-up hid the pages, a follow-up brings the single-choice page back.
+    ExamFlow::moveTo(e.t.context, 45);
     Countdown &countdown = e.t.session.countdown();
     while (countdown.isRunning())
         countdown.tick();
+    QVERIFY(!e.page());
     e.result()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    QVERIFY(e.page());
-    QVERIFY(e.t.isVisible("Form72"));
+    QCOMPARE(e.t.visibleWindows(), QStringList({"Form17", "Form72"}));
+    QCOMPARE(e.current(), 1);
 }
 
 void ExamPagesTest::quitExaminationReturnsToSubjectChoice()

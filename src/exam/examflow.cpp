@@ -118,8 +118,10 @@ void bringPageForward(AppContext &context)
 {
     if (!context.session->isActive() || visiblePage(context))
         return;
+    // Back on the single-choice page: on the question the candidate left there, if any.
     const int n = context.store.currentQuestion();
-    moveTo(context, n >= 1 ? n : 1);
+    const bool single = n >= 1 && PaperLayout::kindOf(context.session->subject(), n) == SectionKind::SingleChoice;
+    moveTo(context, single ? n : 1);
 }
 
 } // namespace ExamFlow

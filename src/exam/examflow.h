@@ -31,7 +31,7 @@ void handIn(AppContext &context);
 void leave(AppContext &context);
 void timeUp(AppContext &context);
 void quitExamination(AppContext &context);
-// Makes sure a page of the examination is on screen.
+// When no page of the examination is on screen, shows its single-choice page.
 void bringPageForward(AppContext &context);
 
 } // namespace ExamFlow

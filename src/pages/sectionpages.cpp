@@ -65,6 +65,13 @@ struct SectionLayout {
     int tabCaptionLeft = 1200;
 };
 
+// The true/false and indefinite-choice pages name their clock alike.
+QList<Name> lowerClockNames()
+{
+    return {{"clockCaption", "Label10"}, {"hours", "Label13"}, {"colon1", "Label14"},
+            {"minutes", "Label15"},      {"colon2", "Label12"}, {"seconds", "Label11"}};
+}
+
 const QList<SectionLayout> &layouts()
 {
     static const QList<SectionLayout> table = {
@@ -95,14 +102,7 @@ const QList<SectionLayout> &layouts()
              {"feedback", 5640, 5400, 4095, 375},
          },
          // The number labels take Label50 … Label59, where the other pages keep their clock.
-         {{"clockCaption", "Label10"},
-          {"hours", "Label13"},
-          {"colon1", "Label14"},
-          {"minutes", "Label15"},
-          {"colon2", "Label12"},
-          {"seconds", "Label11"},
-          {"reminder", "Label16"},
-          {"feedback", "Label17"}},
+         lowerClockNames() + QList<Name>{{"reminder", "Label16"}, {"feedback", "Label17"}},
          15,
          true},
         {SectionKind::IndefiniteChoice, 62, 11160, 7935, {2280, 2880, 3480, 4080}, 4680, 360,
@@ -117,13 +117,7 @@ const QList<SectionLayout> &layouts()
              {"analysis", 3480, 6600, 1215, 375},
              {"feedback", 5040, 6600, 4575, 375},
          },
-         {{"clockCaption", "Label10"},
-          {"hours", "Label13"},
-          {"colon1", "Label14"},
-          {"minutes", "Label15"},
-          {"colon2", "Label12"},
-          {"seconds", "Label11"},
-          {"feedback", "Label16"}},
+         lowerClockNames() + QList<Name>{{"feedback", "Label16"}},
          15,
          false,
          1320},

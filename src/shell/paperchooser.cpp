@@ -36,6 +36,7 @@ PaperChooser::PaperChooser(AppContext &context)
     m_introduction->setObjectName(QStringLiteral("Text1"));
     m_introduction->setGeometry(Ui::rect(120, 600, 9960, 3960));
     m_introduction->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_introduction->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_introduction->setPlainText(QStringLiteral("Text1"));
 
     auto *panel = new QGroupBox(this);
@@ -59,7 +60,7 @@ PaperChooser::PaperChooser(AppContext &context)
     m_papers->setObjectName(QStringLiteral("Combo1"));
     m_papers->setEditable(true);
     m_papers->setInsertPolicy(QComboBox::NoInsert);
-    m_papers->setGeometry(Ui::rect(240, 600, 2835, 420));
+    m_papers->setGeometry(Ui::rect(120, 600, 3015, 420));
     m_papers->setEditText(QStringLiteral("Combo1"));
 
     auto *ok = new QPushButton(QStringLiteral("确定"), panel);

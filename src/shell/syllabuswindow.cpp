@@ -15,6 +15,7 @@ SyllabusWindow::SyllabusWindow(AppContext &context)
     m_text->setGeometry(Ui::rect(120, 120, 9255, 7095));
     m_text->setFont(Ui::font(Ui::Song, 9));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 

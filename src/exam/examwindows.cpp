@@ -2,7 +2,7 @@
 
 #include "appcontext.h"
 #include "examflow.h"
-#include "pagespec.h"
+#include "pagedesign.h"
 #include "questionpage.h"
 #include "resultwindow.h"
 #include "windowregistry.h"
@@ -11,8 +11,8 @@ void registerExamWindows(AppContext &context)
 {
     WindowRegistry &windows = *context.windows;
     for (Subject subject : allSubjects) {
-        const PageSpec spec = PageSpecs::singleChoice(subject);
-        windows.add(spec.id, [&context, spec] { return new QuestionPage(context, spec); });
+        const PageDesign design = PageDesigns::singleChoice(subject);
+        windows.add(design.id, [&context, design] { return new QuestionPage(context, design); });
     }
     windows.add(QStringLiteral("Form71"), [&context] { return new ResultWindow(context); });
     windows.add(QStringLiteral("Form17"), [&context] { return new TimeNotice(context); });

@@ -40,12 +40,12 @@ protected:
 
 } // namespace
 
-QuestionPage::QuestionPage(AppContext &context, const PageSpec &spec)
-    : AppWindow(context, spec.id)
-    , m_spec(spec)
+QuestionPage::QuestionPage(AppContext &context, const PageDesign &design)
+    : AppWindow(context, design.id)
+    , m_design(design)
 {
-    setWindowTitle(spec.windowTitle);
-    Ui::setClientSize(this, spec.clientWidth, spec.clientHeight);
+    setWindowTitle(design.windowTitle);
+    Ui::setClientSize(this, design.clientWidth, design.clientHeight);
     Ui::setBackground(this, 0x00FFFFFF);
 
     buildHeader();
@@ -53,7 +53,7 @@ QuestionPage::QuestionPage(AppContext &context, const PageSpec &spec)
     buildQuestionPanel();
 
     QList<QWidget *> focus;
-    for (const QString &role : m_spec.focusOrder) {
+    for (const QString &role : m_design.focusOrder) {
         if (QWidget *widget = roleWidget(role))
             focus << widget;
     }
@@ -74,13 +74,13 @@ QuestionPage::QuestionPage(AppContext &context, const PageSpec &spec)
 
 bool QuestionPage::holds(int n) const
 {
-    return n >= 1 && n <= PaperLayout::QuestionCount && PaperLayout::kindOf(m_spec.subject, n) == m_spec.kind;
+    return n >= 1 && n <= PaperLayout::QuestionCount && PaperLayout::kindOf(m_design.subject, n) == m_design.kind;
 }
 
 QLabel *QuestionPage::addLabel(QWidget *parent, const QString &role, const QString &text)
 {
     // A place inside the question frame is measured from the frame, its parent.
-    return Ui::label(parent, m_spec.name(role), text, m_spec.place(role));
+    return Ui::label(parent, m_design.name(role), text, m_design.place(role));
 }
 
 QWidget *QuestionPage::roleWidget(const QString &role) const
@@ -89,7 +89,7 @@ QWidget *QuestionPage::roleWidget(const QString &role) const
         const int index = role.mid(6).toInt();
         return index < m_answers->buttonCount() ? m_answers->button(index) : nullptr;
     }
-    return findChild<QWidget *>(m_spec.name(role));
+    return findChild<QWidget *>(m_design.name(role));
 }
 
 void QuestionPage::buildHeader()
@@ -99,7 +99,7 @@ void QuestionPage::buildHeader()
         {"name", QStringLiteral("考生姓名：模拟者"), 9},
         {"ticket", QStringLiteral("准考证号：11111111111111"), 9},
         {"title", QStringLiteral("2015年度全国会计专业技术资格考试"), 15},
-        {"subjectTitle", m_spec.headerTitle, 15},
+        {"subjectTitle", m_design.headerTitle, 15},
     };
     for (const auto &line : lines) {
         QLabel *l = addLabel(this, QLatin1String(line.role), line.text);
@@ -132,8 +132,8 @@ void QuestionPage::buildHeader()
     hours->raise();
 
     m_handIn = new QPushButton(QStringLiteral("交卷"), this);
-    m_handIn->setObjectName(m_spec.name(QStringLiteral("handIn")));
-    m_handIn->setGeometry(m_spec.place(QStringLiteral("handIn")));
+    m_handIn->setObjectName(m_design.name(QStringLiteral("handIn")));
+    m_handIn->setGeometry(m_design.place(QStringLiteral("handIn")));
     Ui::setBackground(m_handIn, 0x0080C0FF);
     connect(m_handIn, &QPushButton::clicked, this, [this] { ExamFlow::handInOrLeave(m_context); });
 }
@@ -141,26 +141,26 @@ void QuestionPage::buildHeader()
 void QuestionPage::buildLeftColumn()
 {
     Ui::setBackground(addLabel(this, QStringLiteral("background")), 0x00FFC0C0);
-    for (const PageSpec::Tab &tab : m_spec.tabs) {
+    for (const PageDesign::Tab &tab : m_design.tabs) {
         const auto open = [this, section = tab.section] {
-            if (section != m_spec.kind)
+            if (section != m_design.kind)
                 ExamFlow::openSection(m_context, section);
         };
         auto *bar = new ClickLabel(this);
         bar->setObjectName(tab.barName);
-        bar->setGeometry(Ui::rect(m_spec.tabBarLeft, tab.top, 4215, 495));
+        bar->setGeometry(Ui::rect(m_design.tabBarLeft, tab.top, 4215, 495));
         Ui::setBackground(bar, 0x00FF8080);
         bar->onClick = open;
         auto *caption = new ClickLabel(sectionName(tab.section), this);
         caption->setObjectName(tab.captionName);
-        caption->setGeometry(Ui::rect(m_spec.tabCaptionLeft, tab.top + 120, 1575, 255));
+        caption->setGeometry(Ui::rect(m_design.tabCaptionLeft, tab.top + 120, 1575, 255));
         caption->setFont(Ui::font(Ui::Song, 9, true));
         caption->setAlignment(Qt::AlignCenter);
         Ui::setColors(caption, 0x00000000, 0x00FF8080);
         caption->onClick = open;
     }
 
-    m_grid = new NumberGrid(this, m_spec.cells);
+    m_grid = new NumberGrid(this, m_design.cells);
     connect(m_grid, &NumberGrid::clicked, this, [this](int n) { ExamFlow::moveTo(m_context, n); });
 
     m_reminder = addLabel(this, QStringLiteral("reminder"), Reminder);
@@ -179,8 +179,8 @@ void QuestionPage::buildLeftColumn()
 void QuestionPage::buildQuestionPanel()
 {
     auto *panel = new QFrame(this);
-    panel->setObjectName(m_spec.name(QStringLiteral("frame")));
-    panel->setGeometry(m_spec.place(QStringLiteral("frame")));
+    panel->setObjectName(m_design.name(QStringLiteral("frame")));
+    panel->setGeometry(m_design.place(QStringLiteral("frame")));
     Ui::setBackground(panel, 0x00FFFFFF);
 
     Ui::setBackground(addLabel(panel, QStringLiteral("frameBar")), 0x00FF8080);
@@ -190,18 +190,18 @@ void QuestionPage::buildQuestionPanel()
     Ui::setColors(heading, 0x00000000, 0x00FF8080);
 
     m_text = new GuardedTextBox(QStringLiteral("内容不可复制"), panel);
-    m_text->setObjectName(m_spec.name(QStringLiteral("text")));
-    m_text->setGeometry(m_spec.place(QStringLiteral("text")));
+    m_text->setObjectName(m_design.name(QStringLiteral("text")));
+    m_text->setGeometry(m_design.place(QStringLiteral("text")));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Options can run to a journal entry of many lines: they scroll rather than clip.
     auto *scroll = new QScrollArea(panel);
-    scroll->setObjectName(m_spec.name(QStringLiteral("options")));
-    scroll->setGeometry(m_spec.place(QStringLiteral("options")));
+    scroll->setObjectName(m_design.name(QStringLiteral("options")));
+    scroll->setGeometry(m_design.place(QStringLiteral("options")));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_answers = new AnswerPanel(m_spec.kind);
+    m_answers = new AnswerPanel(m_design.kind);
     m_answers->setObjectName(QStringLiteral("answers"));
     scroll->setWidget(m_answers);
     Ui::setBackground(scroll->viewport(), 0x00FFFFFF);
@@ -209,8 +209,8 @@ void QuestionPage::buildQuestionPanel()
     connect(m_answers, &AnswerPanel::answered, this, &QuestionPage::answer);
 
     m_mark = new QCheckBox(QStringLiteral("标记"), panel);
-    m_mark->setObjectName(m_spec.name(QStringLiteral("mark")));
-    m_mark->setGeometry(m_spec.place(QStringLiteral("mark")));
+    m_mark->setObjectName(m_design.name(QStringLiteral("mark")));
+    m_mark->setGeometry(m_design.place(QStringLiteral("mark")));
     connect(m_mark, &QCheckBox::clicked, this, &QuestionPage::mark);
 
     const struct { const char *role; const char *text; void (*action)(AppContext &); } buttons[] = {
@@ -219,17 +219,17 @@ void QuestionPage::buildQuestionPanel()
     };
     for (const auto &b : buttons) {
         auto *button = new QPushButton(QString::fromUtf8(b.text), panel);
-        button->setObjectName(m_spec.name(QLatin1String(b.role)));
-        button->setGeometry(m_spec.place(QLatin1String(b.role)));
+        button->setObjectName(m_design.name(QLatin1String(b.role)));
+        button->setGeometry(m_design.place(QLatin1String(b.role)));
         connect(button, &QPushButton::clicked, this, [this, action = b.action] { action(m_context); });
     }
     m_analysis = new QPushButton(QStringLiteral("试题分析"), panel);
-    m_analysis->setObjectName(m_spec.name(QStringLiteral("analysis")));
-    m_analysis->setGeometry(m_spec.place(QStringLiteral("analysis")));
+    m_analysis->setObjectName(m_design.name(QStringLiteral("analysis")));
+    m_analysis->setGeometry(m_design.place(QStringLiteral("analysis")));
     connect(m_analysis, &QPushButton::clicked, this, [this] { AnalysisWindow::open(m_context); });
 
     m_feedback = addLabel(panel, QStringLiteral("feedback"));
-    m_feedback->setFont(Ui::font(Ui::Kai, m_spec.feedbackPoints, m_spec.feedbackBold));
+    m_feedback->setFont(Ui::font(Ui::Kai, m_design.feedbackPoints, m_design.feedbackBold));
     Ui::setForeground(m_feedback, 0x000000FF);
 }
 
@@ -292,8 +292,8 @@ void QuestionPage::answer(const QString &answer)
     if (!holds(n))
         return;
     m_context.session->sheet().setAnswer(n, answer);
-    const auto verdict = AnswerCheck::judge(m_spec.kind, answer, m_context.store.key(n));
-    m_feedback->setText(m_context.mode == PracticeMode::TrainingMode ? AnswerCheck::verdictText(m_spec.kind, verdict)
+    const auto verdict = AnswerCheck::judge(m_design.kind, answer, m_context.store.key(n));
+    m_feedback->setText(m_context.mode == PracticeMode::TrainingMode ? AnswerCheck::verdictText(m_design.kind, verdict)
                                                                      : QString());
 }
 
@@ -312,8 +312,8 @@ void QuestionPage::closeByBox()
 void QuestionPage::showEvent(QShowEvent *event)
 {
     AppWindow::showEvent(event);
-    if (!m_spec.focusOrder.isEmpty()) {
-        if (QWidget *first = roleWidget(m_spec.focusOrder.first()))
+    if (!m_design.focusOrder.isEmpty()) {
+        if (QWidget *first = roleWidget(m_design.focusOrder.first()))
             first->setFocus();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "appwindow.h"
 #include "exampage.h"
-#include "pagespec.h"
+#include "pagedesign.h"
 
 class AnswerPanel;
 class GuardedTextBox;
@@ -11,7 +11,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-// One section page of an examination, configured by its spec: the single-choice pages of
+// One section page of an examination, configured by its design: the single-choice pages of
 // both subjects and the section pages share this class. It paints from the examination
 // session and the question store and passes the candidate's actions on.
 class QuestionPage : public AppWindow, public ExamPage
@@ -19,9 +19,9 @@ class QuestionPage : public AppWindow, public ExamPage
     Q_OBJECT
 
 public:
-    QuestionPage(AppContext &context, const PageSpec &spec);
+    QuestionPage(AppContext &context, const PageDesign &design);
 
-    const PageSpec &spec() const { return m_spec; }
+    const PageDesign &design() const { return m_design; }
     bool holds(int n) const;
 
     void enterQuestion(int n) override;
@@ -53,7 +53,7 @@ private:
     void answer(const QString &answer);
     void mark(bool marked);
 
-    const PageSpec m_spec;
+    const PageDesign m_design;
     NumberGrid *m_grid = nullptr;
     AnswerPanel *m_answers = nullptr;
     GuardedTextBox *m_text = nullptr;

@@ -167,9 +167,9 @@ const T &entry(const QList<T> &table, Match match)
 
 } // namespace
 
-namespace PageSpecs {
+namespace PageDesigns {
 
-PageSpec sectionPage(Subject subject, SectionKind kind)
+PageDesign sectionPage(Subject subject, SectionKind kind)
 {
     if (kind == SectionKind::SingleChoice)
         return singleChoice(subject);
@@ -181,15 +181,15 @@ PageSpec sectionPage(Subject subject, SectionKind kind)
 
     // The texts, the header band, the frame's heading and the tabs' names are the
     // single-choice page's.
-    PageSpec spec = singleChoice(subject);
-    spec.id = id;
-    spec.kind = kind;
-    spec.windowTitle = QStringLiteral("diravovoverivezur");
-    spec.clientWidth = instance.clientWidth;
-    spec.clientHeight = instance.clientHeight;
+    PageDesign design = singleChoice(subject);
+    design.id = id;
+    design.kind = kind;
+    design.windowTitle = QStringLiteral("diravovoverivezur");
+    design.clientWidth = instance.clientWidth;
+    design.clientHeight = instance.clientHeight;
 
-    const auto put = [&spec](const Place &p, int shift) {
-        spec.places.insert(QLatin1String(p.role), QRect(p.left + shift, p.top, p.width, p.height));
+    const auto put = [&design](const Place &p, int shift) {
+        design.places.insert(QLatin1String(p.role), QRect(p.left + shift, p.top, p.width, p.height));
     };
     const int shift = instance.shift;
     for (const Place &p : header)
@@ -198,7 +198,7 @@ PageSpec sectionPage(Subject subject, SectionKind kind)
         put({c.role, layout.clockLeft + c.offset, 480, c.width, 255}, shift);
     // The page widens the hours 120 twips leftwards to hold a digit; these pages draw
     // the label a digit wide already.
-    spec.places[QStringLiteral("hours")].adjust(120, 0, 0, 0);
+    design.places[QStringLiteral("hours")].adjust(120, 0, 0, 0);
     put({"background", 0, 2160, 15135, layout.panelHeight}, shift);
     put({"reminder", layout.reminderLeft, 6360, 3495, 1455}, shift);
     for (int i = 0; i < 4; ++i) {
@@ -213,32 +213,32 @@ PageSpec sectionPage(Subject subject, SectionKind kind)
 
     for (const QList<Name> *names : {&layout.names, &instance.names}) {
         for (const Name &n : *names)
-            spec.names.insert(QLatin1String(n.role), QLatin1String(n.objectName));
+            design.names.insert(QLatin1String(n.role), QLatin1String(n.objectName));
     }
 
-    spec.cells = gridCells(section.first, section.last, layout.firstLabel, 120 + shift, layout.gridTop, 9);
-    for (NumberGrid::Cell &cell : spec.cells) {
+    design.cells = gridCells(section.first, section.last, layout.firstLabel, 120 + shift, layout.gridTop, 9);
+    for (NumberGrid::Cell &cell : design.cells) {
         for (const auto &[number, name] : instance.irregularLabels) {
             if (cell.number == number)
                 cell.objectName = QLatin1String(name);
         }
     }
-    for (PageSpec::Tab &tab : spec.tabs)
+    for (PageDesign::Tab &tab : design.tabs)
         tab.top = layout.tabTops[static_cast<int>(tab.section)];
 
-    spec.tabBarLeft = shift;
-    spec.tabCaptionLeft = layout.tabCaptionLeft + shift;
-    spec.feedbackPoints = layout.feedbackPoints;
-    spec.feedbackBold = layout.feedbackBold;
+    design.tabBarLeft = shift;
+    design.tabCaptionLeft = layout.tabCaptionLeft + shift;
+    design.feedbackPoints = layout.feedbackPoints;
+    design.feedbackBold = layout.feedbackBold;
     // These pages keep no order of their own: the keys follow the reading order.
-    spec.focusOrder = {QStringLiteral("handIn"),  QStringLiteral("text"),     QStringLiteral("option0"),
+    design.focusOrder = {QStringLiteral("handIn"),  QStringLiteral("text"),     QStringLiteral("option0"),
                        QStringLiteral("option1"), QStringLiteral("option2"),  QStringLiteral("option3"),
                        QStringLiteral("mark"),    QStringLiteral("previous"), QStringLiteral("next"),
                        QStringLiteral("analysis")};
-    return spec;
+    return design;
 }
 
-} // namespace PageSpecs
+} // namespace PageDesigns
 
 void registerSectionPages(AppContext &context)
 {
@@ -247,8 +247,8 @@ void registerSectionPages(AppContext &context)
         for (SectionKind kind : allSections) {
             if (kind == SectionKind::SingleChoice)
                 continue;
-            const PageSpec spec = PageSpecs::sectionPage(subject, kind);
-            windows.add(spec.id, [&context, spec] { return new QuestionPage(context, spec); });
+            const PageDesign design = PageDesigns::sectionPage(subject, kind);
+            windows.add(design.id, [&context, design] { return new QuestionPage(context, design); });
         }
     }
 }

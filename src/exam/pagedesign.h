@@ -11,7 +11,7 @@
 // What sets one examination page apart from another: the window's id and texts, where
 // each control stands and the names the controls carry. Places are in twips, keyed by
 // the control's role on the page (see QuestionPage for the roles).
-struct PageSpec
+struct PageDesign
 {
     struct Tab {
         SectionKind section;
@@ -44,13 +44,13 @@ struct PageSpec
     QString name(const QString &role) const;
 };
 
-namespace PageSpecs {
+namespace PageDesigns {
 
 // Grid cells in rows: question first + i sits in column i % columns, row i / columns,
 // 480 twips apart.
 QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left, int top, int columns);
 
 // The single-choice page of the subject; the section pages start from it.
-PageSpec singleChoice(Subject subject);
+PageDesign singleChoice(Subject subject);
 
-} // namespace PageSpecs
+} // namespace PageDesigns

@@ -1,14 +1,14 @@
-#include "pagespec.h"
+#include "pagedesign.h"
 
 #include "ui.h"
 
-QRect PageSpec::place(const QString &role) const
+QRect PageDesign::place(const QString &role) const
 {
     const QRect twips = places.value(role);
     return Ui::rect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-QString PageSpec::name(const QString &role) const
+QString PageDesign::name(const QString &role) const
 {
     static const QHash<QString, QString> defaults = {
         {QStringLiteral("header"), QStringLiteral("Label1")},
@@ -44,7 +44,7 @@ QString PageSpec::name(const QString &role) const
     return names.value(role, defaults.value(role, role));
 }
 
-namespace PageSpecs {
+namespace PageDesigns {
 
 QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left, int top, int columns)
 {
@@ -57,17 +57,17 @@ QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left,
     return cells;
 }
 
-PageSpec singleChoice(Subject subject)
+PageDesign singleChoice(Subject subject)
 {
     const bool accounting = subject == Subject::AccountingPractice;
-    PageSpec spec;
-    spec.id = accounting ? QStringLiteral("Form16") : QStringLiteral("Form72");
-    spec.subject = subject;
-    spec.kind = SectionKind::SingleChoice;
-    spec.windowTitle = accounting ? QStringLiteral("全国会计专业技术资格考试") : QStringLiteral("diravovoverivezur");
-    spec.headerTitle = accounting ? QStringLiteral("deroduvuza") : QStringLiteral("vuvizivov");
-    spec.clientWidth = accounting ? 14715 : 14925;
-    spec.places = {
+    PageDesign design;
+    design.id = accounting ? QStringLiteral("Form16") : QStringLiteral("Form72");
+    design.subject = subject;
+    design.kind = SectionKind::SingleChoice;
+    design.windowTitle = accounting ? QStringLiteral("全国会计专业技术资格考试") : QStringLiteral("diravovoverivezur");
+    design.headerTitle = accounting ? QStringLiteral("deroduvuza") : QStringLiteral("vuvizivov");
+    design.clientWidth = accounting ? 14715 : 14925;
+    design.places = {
         {QStringLiteral("header"), {0, 0, 15135, 2175}},
         {QStringLiteral("name"), {1800, 600, 1815, 255}},
         {QStringLiteral("ticket"), {1800, 1080, 2295, 255}},
@@ -99,20 +99,20 @@ PageSpec singleChoice(Subject subject)
         {QStringLiteral("analysis"), {3720, 6960, 1215, 375}},
         {QStringLiteral("feedback"), {5280, 6960, 4695, 375}},
     };
-    spec.cells = gridCells(1, 24, 10, 120, 2880, 9);
-    spec.tabs = {
+    design.cells = gridCells(1, 24, 10, 120, 2880, 9);
+    design.tabs = {
         {SectionKind::SingleChoice, QStringLiteral("Label8"), QStringLiteral("Label9"), 2280},
         {SectionKind::MultipleChoice, QStringLiteral("Label34"), QStringLiteral("Label35"), 4320},
         {SectionKind::TrueFalse, QStringLiteral("Label48"), QStringLiteral("Label49"), 4920},
         {SectionKind::IndefiniteChoice, QStringLiteral("Label60"), QStringLiteral("Label61"), 5520},
     };
-    spec.focusOrder = {QStringLiteral("handIn"), QStringLiteral("text"), QStringLiteral("option0"),
+    design.focusOrder = {QStringLiteral("handIn"), QStringLiteral("text"), QStringLiteral("option0"),
                        QStringLiteral("option1"), QStringLiteral("option2"), QStringLiteral("mark"),
                        QStringLiteral("previous"), QStringLiteral("next"), QStringLiteral("analysis"),
                        QStringLiteral("option3")};
     if (!accounting)
-        std::reverse(spec.focusOrder.begin(), spec.focusOrder.end());
-    return spec;
+        std::reverse(design.focusOrder.begin(), design.focusOrder.end());
+    return design;
 }
 
-} // namespace PageSpecs
+} // namespace PageDesigns

@@ -139,13 +139,24 @@ void PaperDataTest::everyPaper()
         }
     }
 
-    // A case's sub-questions carry the same case text and requirement and differ only
-    // in their last line.
-    const PaperLayout::Section &cases = PaperLayout::section(subject, SectionKind::IndefiniteChoice);
-    for (int n = cases.first; n <= cases.last; ++n) {
-        const QStringList lines = linesOf(paper->question(n).stem);
-        QVERIFY2(lines.size() >= 3, qPrintable(QStringLiteral("question %1 lacks its case").arg(n)));
+    // The case questions are covered by the cases, and a case's sub-questions carry the
+    // same case text and requirement, differing only in their last line.
+    const PaperLayout::Section &caseSection = PaperLayout::section(subject, SectionKind::IndefiniteChoice);
+    int covered = caseSection.first;
+    for (const auto &[first, last] : paper->cases) {
+        QCOMPARE(first, covered);
+        QVERIFY(last >= first);
+        covered = last + 1;
+        QStringList head = linesOf(paper->question(first).stem);
+        QVERIFY2(head.size() >= 3, qPrintable(QStringLiteral("question %1 lacks its case").arg(first)));
+        head.removeLast();
+        for (int n = first + 1; n <= last; ++n) {
+            QStringList lines = linesOf(paper->question(n).stem);
+            lines.removeLast();
+            QVERIFY2(lines == head, qPrintable(QStringLiteral("question %1 differs from its case").arg(n)));
+        }
     }
+    QCOMPARE(covered, caseSection.last + 1);
 }
 
 void PaperDataTest::paperFacts_data()

@@ -2,6 +2,7 @@
 
 #include "types.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -22,6 +23,7 @@ struct Paper
     Subject subject = Subject::AccountingPractice;
     QString name;
     std::array<QuestionRecord, 62> questions; // index = question number, 0 unused
+    QList<QPair<int, int>> cases;             // first and last question of each case
 
     const QuestionRecord &question(int n) const { return questions[n]; }
 };

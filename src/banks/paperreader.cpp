@@ -63,6 +63,7 @@ PaperReadResult readPaper(const QByteArray &json, const PaperResolver &resolver)
                    + joinedText(c.value(QLatin1String("requirement"))) + LineBreak;
         }
         cases.append({c.value(QLatin1String("first")).toInt(), c.value(QLatin1String("last")).toInt(), head});
+        paper.cases.append({cases.last().first, cases.last().last});
     }
 
     const QJsonArray questions = root.value(QLatin1String("questions")).toArray();

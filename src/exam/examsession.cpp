@@ -16,7 +16,6 @@ void ExamSession::begin(Subject subject)
     m_reminderVisible = false;
     m_scoreTenths = 0;
     m_paintedCorrect.clear();
-    Q_EMIT begun();
     Q_EMIT stateChanged();
 }
 
@@ -27,7 +26,6 @@ void ExamSession::end()
     m_active = false;
     m_countdown.stop();
     m_sheet.clear();
-    Q_EMIT ended();
 }
 
 void ExamSession::setHandInLeaves(bool leaves)

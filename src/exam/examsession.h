@@ -43,8 +43,6 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
-    void begun();
-    void ended();
 
 private:
     AnswerSheet m_sheet;

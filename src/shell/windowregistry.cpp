@@ -22,7 +22,6 @@ AppWindow *WindowRegistry::touch(const QString &id)
     AppWindow *window = (*factory)();
     m_loaded.insert(id, window);
     window->load();
-    Q_EMIT windowLoaded(id);
     return window;
 }
 
@@ -50,5 +49,4 @@ void WindowRegistry::unload(const QString &id)
     window->hide();
     // The window may be unloading itself from one of its own handlers.
     window->deleteLater();
-    Q_EMIT windowUnloaded(id);
 }

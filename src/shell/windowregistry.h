@@ -36,10 +36,6 @@ public:
     // Hides and destroys the window; nothing happens when it is not loaded.
     void unload(const QString &id);
 
-Q_SIGNALS:
-    void windowLoaded(const QString &id);
-    void windowUnloaded(const QString &id);
-
 private:
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<AppWindow>> m_loaded;

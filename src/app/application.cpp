@@ -26,8 +26,8 @@ int runApplication(QApplication &app)
 
     AppContext context;
     DialogMessageService messages;
-    WindowRegistry windows;
     ExamSession session;
+    WindowRegistry windows;
     context.settings = ShellSettings::fromSettings(QSettings());
     context.messages = &messages;
     context.windows = &windows;

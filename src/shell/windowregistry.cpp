@@ -2,6 +2,15 @@
 
 #include "appwindow.h"
 
+#include <utility>
+
+WindowRegistry::~WindowRegistry()
+{
+    const auto loaded = std::exchange(m_loaded, {});
+    for (const QPointer<AppWindow> &window : loaded)
+        delete window.data();
+}
+
 void WindowRegistry::add(const QString &id, Factory factory)
 {
     m_factories.insert(id, std::move(factory));

@@ -17,6 +17,10 @@ class WindowRegistry : public QObject
 public:
     using Factory = std::function<AppWindow *()>;
 
+    // Whatever is still loaded when the program ends goes with the registry, while the
+    // objects the windows use are still there.
+    ~WindowRegistry() override;
+
     void add(const QString &id, Factory factory);
     bool knows(const QString &id) const { return m_factories.contains(id); }
 

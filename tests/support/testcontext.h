@@ -18,8 +18,8 @@ struct TestContext
 
     AppContext context;
     FakeMessages messages;
-    WindowRegistry windows;
     ExamSession session;
+    WindowRegistry windows;
     QList<QUrl> openedUrls;
 
     template<class T>

@@ -1,7 +1,7 @@
 #include "analysiswindow.h"
 #include "examentry.h"
 #include "guardedtextbox.h"
-#include "linklabel.h"
+#include "clicklabel.h"
 #include "mainmenu.h"
 #include "modechooser.h"
 #include "paperchooser.h"
@@ -127,8 +127,8 @@ void ShellTest::menuLinks()
     TestContext t;
     t.windows.show(QStringLiteral("Form59"));
     auto *menu = t.window<MainMenu>("Form59");
-    auto *web = menu->findChild<LinkLabel *>(QStringLiteral("Label2"));
-    auto *mail = menu->findChild<LinkLabel *>(QStringLiteral("Label5"));
+    auto *web = menu->findChild<ClickLabel *>(QStringLiteral("Label2"));
+    auto *mail = menu->findChild<ClickLabel *>(QStringLiteral("Label5"));
     QCOMPARE(web->text(), QStringLiteral("Quorvel网址：") + t.context.settings.webAddress);
     QCOMPARE(mail->text(), QStringLiteral("联系邮箱：") + t.context.settings.mailAddress);
     QTest::mouseClick(web, Qt::LeftButton);

@@ -1,46 +1,19 @@
 #include "numbergrid.h"
 
+#include "clicklabel.h"
 #include "questionstate.h"
 #include "ui.h"
-
-#include <QMouseEvent>
-
-namespace {
-
-class NumberCell : public QLabel
-{
-public:
-    NumberCell(int number, QWidget *parent)
-        : QLabel(QString::number(number), parent)
-        , m_number(number)
-    {
-        setAlignment(Qt::AlignCenter);
-        setAutoFillBackground(true);
-    }
-
-    std::function<void(int)> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick(m_number);
-    }
-
-private:
-    int m_number;
-};
-
-} // namespace
 
 NumberGrid::NumberGrid(QWidget *page, const QList<Cell> &cells)
     : QObject(page)
 {
     for (const Cell &c : cells) {
-        auto *label = new NumberCell(c.number, page);
+        auto *label = new ClickLabel(QString::number(c.number), page);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
         label->setObjectName(c.objectName);
         label->setGeometry(c.geometry);
-        label->onClick = [this](int n) { Q_EMIT clicked(n); };
+        connect(label, &ClickLabel::clicked, this, [this, n = c.number] { Q_EMIT clicked(n); });
         m_cells.append({c.number, label});
         paint(c.number, QuestionState::UnvisitedColor, false);
     }

@@ -4,6 +4,7 @@
 #include "answercheck.h"
 #include "answerpanel.h"
 #include "appcontext.h"
+#include "clicklabel.h"
 #include "examflow.h"
 #include "examsession.h"
 #include "guardedtextbox.h"
@@ -22,21 +23,6 @@ namespace {
 
 const QString Reminder = QStringLiteral(
     "   提醒：试题号字体颜色为黄色的表示做对的题目，其它的都是做错或未做的试题，你可以将做错的或未做的试题重新做一下，并可以重新交卷评分！");
-
-// A label that acts on a click, like the tabs of the left column.
-class ClickLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && onClick)
-            onClick();
-    }
-};
 
 } // namespace
 
@@ -146,18 +132,18 @@ void QuestionPage::buildLeftColumn()
             if (section != m_design.kind)
                 ExamFlow::openSection(m_context, section);
         };
-        auto *bar = new ClickLabel(this);
+        auto *bar = new ClickLabel({}, this);
         bar->setObjectName(tab.barName);
         bar->setGeometry(Ui::rect(m_design.tabBarLeft, tab.top, 4215, 495));
         Ui::setBackground(bar, 0x00FF8080);
-        bar->onClick = open;
+        connect(bar, &ClickLabel::clicked, this, open);
         auto *caption = new ClickLabel(sectionName(tab.section), this);
         caption->setObjectName(tab.captionName);
         caption->setGeometry(Ui::rect(m_design.tabCaptionLeft, tab.top + 120, 1575, 255));
         caption->setFont(Ui::font(Ui::Song, 9, true));
         caption->setAlignment(Qt::AlignCenter);
         Ui::setColors(caption, 0x00000000, 0x00FF8080);
-        caption->onClick = open;
+        connect(caption, &ClickLabel::clicked, this, open);
     }
 
     m_grid = new NumberGrid(this, m_design.cells);

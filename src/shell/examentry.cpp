@@ -1,6 +1,7 @@
 #include "examentry.h"
 
 #include "appcontext.h"
+#include "clicklabel.h"
 #include "messageservice.h"
 #include "papercatalogue.h"
 #include "paperchooser.h"
@@ -19,21 +20,6 @@ namespace {
 const QString SubjectChooserId = QStringLiteral("Form70");
 const QString LoginId = QStringLiteral("Form12");
 const QString NoticeId = QStringLiteral("Form14");
-
-// A picture that reacts to a click, like the back picture of the subject chooser.
-class ClickablePicture : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *) override
-    {
-        if (onClick)
-            onClick();
-    }
-};
 
 } // namespace
 
@@ -72,12 +58,12 @@ ExamSubjectChooser::ExamSubjectChooser(AppContext &context)
         connect(button, &QPushButton::clicked, this, [this, s = b.subject] { choose(s); });
     }
 
-    auto *back = new ClickablePicture(this);
+    auto *back = new ClickLabel({}, this);
     back->setObjectName(QStringLiteral("Image2"));
     back->setPixmap(QPixmap(QStringLiteral(":/data/art/back.png")));
     back->setGeometry(Ui::px(9165) / 2 - 32, Ui::px(3000), 64, 32);
     back->setCursor(Qt::PointingHandCursor);
-    back->onClick = [this] { goBack(); };
+    connect(back, &ClickLabel::clicked, this, &ExamSubjectChooser::goBack);
 }
 
 void ExamSubjectChooser::choose(Subject subject)

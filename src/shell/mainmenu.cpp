@@ -1,7 +1,7 @@
 #include "mainmenu.h"
 
 #include "appcontext.h"
-#include "linklabel.h"
+#include "clicklabel.h"
 #include "ui.h"
 #include "windowregistry.h"
 
@@ -69,17 +69,19 @@ MainMenu::MainMenu(AppContext &context)
     Ui::setBackground(quit, 0x000080FF);
     connect(quit, &QPushButton::clicked, this, [] { QApplication::quit(); });
 
-    auto *web = new LinkLabel(QStringLiteral("Quorvel网址：") + context.settings.webAddress, this);
+    auto *web = new ClickLabel(QStringLiteral("Quorvel网址：") + context.settings.webAddress, this);
+    web->showLinkCursor();
     web->setObjectName(QStringLiteral("Label2"));
     web->setGeometry(Ui::rect(240, 6240, 3255, 255));
     Ui::setColors(web, 0x00FF0000, 0x00FFC0C0);
-    connect(web, &LinkLabel::clicked, this, [this] { m_context.openUrl(QUrl(m_context.settings.webAddress)); });
+    connect(web, &ClickLabel::clicked, this, [this] { m_context.openUrl(QUrl(m_context.settings.webAddress)); });
 
-    auto *mail = new LinkLabel(QStringLiteral("联系邮箱：") + context.settings.mailAddress, this);
+    auto *mail = new ClickLabel(QStringLiteral("联系邮箱：") + context.settings.mailAddress, this);
+    mail->showLinkCursor();
     mail->setObjectName(QStringLiteral("Label5"));
     mail->setGeometry(Ui::rect(3720, 6240, 3255, 255));
     Ui::setColors(mail, 0x00C00000, 0x00FFC0C0);
-    connect(mail, &LinkLabel::clicked, this, [this] {
+    connect(mail, &ClickLabel::clicked, this, [this] {
         m_context.openUrl(QUrl(QStringLiteral("mailto:") + m_context.settings.mailAddress));
     });
 }

@@ -1,7 +1,7 @@
 #include "modechooser.h"
 
 #include "appcontext.h"
-#include "linklabel.h"
+#include "clicklabel.h"
 #include "ui.h"
 #include "windowregistry.h"
 
@@ -13,7 +13,7 @@ ModeChooser::ModeChooser(AppContext &context)
     : AppWindow(context, QStringLiteral("Form21"))
     , m_training(new QRadioButton(QStringLiteral("训练模式")))
     , m_exam(new QRadioButton(QStringLiteral("考试模式")))
-    , m_description(new LinkLabel({}))
+    , m_description(new ClickLabel)
 {
     setWindowTitle(QStringLiteral("模拟考试"));
     Ui::setClientSize(this, 7185, 4395);
@@ -43,7 +43,8 @@ ModeChooser::ModeChooser(AppContext &context)
     m_description->setWordWrap(true);
     m_description->setFont(Ui::font(Ui::Kai, 10.5));
     Ui::setBackground(m_description, 0x0080FFFF);
-    connect(static_cast<LinkLabel *>(m_description), &LinkLabel::clicked, this,
+    m_description->showLinkCursor();
+    connect(m_description, &ClickLabel::clicked, this,
             [this] { m_context.openUrl(QUrl(m_context.settings.webAddress)); });
 
     auto *ok = new QPushButton(QStringLiteral("确定"), panel);

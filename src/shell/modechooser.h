@@ -2,8 +2,8 @@
 
 #include "appwindow.h"
 
+class ClickLabel;
 class QRadioButton;
-class QLabel;
 
 // Training or examination mode (Form21).
 class ModeChooser : public AppWindow
@@ -16,7 +16,7 @@ public:
 
     QRadioButton *trainingOption() const { return m_training; }
     QRadioButton *examOption() const { return m_exam; }
-    QLabel *description() const { return m_description; }
+    ClickLabel *description() const { return m_description; }
 
     void confirm();
     void goBack();
@@ -29,5 +29,5 @@ private:
 
     QRadioButton *const m_training;
     QRadioButton *const m_exam;
-    QLabel *const m_description;
+    ClickLabel *const m_description;
 };

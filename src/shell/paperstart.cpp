@@ -4,6 +4,7 @@
 #include "appcontext.h"
 #include "appwindow.h"
 #include "examsession.h"
+#include "papercatalogue.h"
 #include "exampage.h"
 #include "paperlayout.h"
 #include "windowregistry.h"
@@ -16,15 +17,10 @@ void openFirstPage(AppContext &context, Subject subject)
 {
     context.store.setCurrentQuestion(1);
     AppWindow *window = context.windows->touch(firstPageId(subject));
-    if (auto *page = dynamic_cast<ExamPage *>(window))
-        page->enterQuestion(1);
-    else
-        AnalysisWindow::writeQuestion(context, 1);
-    if (window) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
+    dynamic_cast<ExamPage &>(*window).enterQuestion(1);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace
@@ -49,7 +45,7 @@ bool startExamination(AppContext &context, Subject subject)
 {
     // A window left open from a training run must not show a key during the examination.
     AnalysisWindow::close(context);
-    if (context.papers.loadPaper(context.store, subject, QStringLiteral("全真模拟试题（第1套）"))
+    if (context.papers.loadPaper(context.store, subject, PaperCatalogue::FirstPaper)
         != PaperLibrary::LoadResult::Loaded)
         return false;
     context.mode = PracticeMode::ExamMode;

@@ -1,14 +1,18 @@
-#include "linklabel.h"
+#include "clicklabel.h"
 
 #include <QMouseEvent>
 
-LinkLabel::LinkLabel(const QString &text, QWidget *parent)
+ClickLabel::ClickLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
+{
+}
+
+void ClickLabel::showLinkCursor()
 {
     setCursor(QCursor(QPixmap(QStringLiteral(":/data/art/link.png")), 10, 2));
 }
 
-void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();

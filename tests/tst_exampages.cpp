@@ -26,22 +26,6 @@ namespace {
 
 const QString Paper1 = QStringLiteral("全真模拟试题（第1套）");
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-quint32 backOf(QLabel *cell)
-{
-    const QColor c = cell->palette().color(QPalette::Window);
-    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
-}
-
-bool digitsCorrect(QLabel *cell)
-{
-    return cell->palette().color(QPalette::WindowText) == Ui::color(CorrectColor);
-}
-
 // A started paper and the page on screen.
 struct Exam
 {

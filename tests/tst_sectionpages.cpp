@@ -1,6 +1,7 @@
 // The four sections of a paper: moving between them in every direction, answering each
 // kind of question on its own page, and a whole paper taken and graded.
 #include "answercheck.h"
+#include "answerkeyformat.h"
 #include "answerpanel.h"
 #include "examflow.h"
 #include "grading.h"
@@ -44,18 +45,14 @@ void answerWith(TestContext &t, const QString &answer)
     AnswerPanel *panel = onScreen(t)->answers();
     for (int i = 0; i < panel->buttonCount(); ++i) {
         QAbstractButton *button = panel->button(i);
-        const QString value = panel->kind() == SectionKind::TrueFalse ? QString(i == 0 ? QChar(0x221A) : QChar(0x00D7))
-                                                                      : QString(QChar(u'A' + i));
+        const QString value = panel->kind() == SectionKind::TrueFalse
+                                  ? (i == 0 ? AnswerKeyFormat::True : AnswerKeyFormat::False)
+                                  : QString(QChar(u'A' + i));
         if (answer.contains(value) != button->isChecked())
             button->click();
     }
 }
 
-quint32 backOf(QLabel *cell)
-{
-    const QColor c = cell->palette().color(QPalette::Window);
-    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
-}
 
 } // namespace
 
@@ -285,7 +282,7 @@ void SectionPagesTest::wholePaper()
     const auto wrongFor = [&](int n) {
         const QString key = store.key(n);
         if (PaperLayout::kindOf(subject, n) == SectionKind::TrueFalse)
-            return key == QStringLiteral("\u221A") ? QStringLiteral("\u00D7") : QStringLiteral("\u221A");
+            return key == AnswerKeyFormat::True ? AnswerKeyFormat::False : AnswerKeyFormat::True;
         for (const QChar letter : {u'A', u'B', u'C', u'D'}) {
             if (!key.contains(letter))
                 return QString(letter);
@@ -318,7 +315,7 @@ void SectionPagesTest::wholePaper()
     for (int n = 1; n <= 61; ++n) {
         auto *page = t.windows.findAs<QuestionPage>(ExamFlow::pageId(subject, PaperLayout::kindOf(subject, n)));
         QVERIFY(page);
-        const bool painted = page->grid()->cell(n)->palette().color(QPalette::WindowText) == Ui::color(CorrectColor);
+        const bool painted = digitsCorrect(page->grid()->cell(n));
         QCOMPARE(painted, expectedRight.contains(n));
         const quint32 cell = t.session.sheet().cellColor(n);
         QCOMPARE(cell, n % 6 == 4 ? MarkedColor : n % 6 == 5 ? UnvisitedColor : AnsweredColor);
@@ -348,7 +345,7 @@ void SectionPagesTest::returnFromAnySectionLeavesThePaper()
     QuestionPage *page = onScreen(t);
     QCOMPARE(page->handInButton()->text(), QStringLiteral("返回"));
     page->handInButton()->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     QCOMPARE(t.visibleWindows(), QStringList({"Form10"}));
     for (SectionKind kind : allSections)
         QVERIFY(!t.windows.isLoaded(ExamFlow::pageId(subject, kind)));

@@ -30,10 +30,6 @@ void click(QWidget *parent, const char *name)
     button->click();
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 class CountingWindow : public AppWindow
 {

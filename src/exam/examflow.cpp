@@ -39,8 +39,6 @@ void moveTo(AppContext &context, int n)
     if (!context.session->isActive() || n < 1 || n > PaperLayout::QuestionCount)
         return;
     QuestionPage *to = pageFor(context, n);
-    if (!to)
-        return;
     AnalysisWindow::close(context);
     QuestionPage *from = visiblePage(context);
     context.store.setCurrentQuestion(n);

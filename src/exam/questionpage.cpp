@@ -112,10 +112,6 @@ void QuestionPage::buildHeader()
         colon->setAlignment(Qt::AlignCenter);
         Ui::setForeground(colon, 0x000000FF);
     }
-    // The hours read "2" before the first tick and need the width of a digit.
-    QLabel *hours = m_clock.first();
-    hours->setGeometry(hours->geometry().adjusted(-Ui::px(120), 0, 0, 0));
-    hours->raise();
 
     m_handIn = new QPushButton(QStringLiteral("交卷"), this);
     m_handIn->setObjectName(m_design.name(QStringLiteral("handIn")));

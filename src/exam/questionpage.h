@@ -21,7 +21,6 @@ class QuestionPage : public AppWindow, public ExamPage
 public:
     QuestionPage(AppContext &context, const PageDesign &design);
 
-    const PageDesign &design() const { return m_design; }
     bool holds(int n) const;
 
     void enterQuestion(int n) override;

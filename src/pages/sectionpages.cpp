@@ -196,9 +196,6 @@ PageDesign sectionPage(Subject subject, SectionKind kind)
         put(p, shift);
     for (const auto &c : clockRow)
         put({c.role, layout.clockLeft + c.offset, 480, c.width, 255}, shift);
-    // The page widens the hours 120 twips leftwards to hold a digit; these pages draw
-    // the label a digit wide already.
-    design.places[QStringLiteral("hours")].adjust(120, 0, 0, 0);
     put({"background", 0, 2160, 15135, layout.panelHeight}, shift);
     put({"reminder", layout.reminderLeft, 6360, 3495, 1455}, shift);
     for (int i = 0; i < 4; ++i) {

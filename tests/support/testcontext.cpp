@@ -4,8 +4,11 @@
 #include "examwindows.h"
 #include "sectionpages.h"
 #include "shellwindows.h"
+#include "questionstate.h"
+#include "ui.h"
 
 #include <QApplication>
+#include <QLabel>
 
 TestContext::TestContext()
 {
@@ -25,7 +28,23 @@ TestContext::~TestContext()
         if (auto *window = qobject_cast<AppWindow *>(widget))
             windows.unload(window->id());
     }
+    settle();
+}
+
+void settle()
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+quint32 backOf(const QLabel *cell)
+{
+    const QColor c = cell->palette().color(QPalette::Window);
+    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+bool digitsCorrect(const QLabel *cell)
+{
+    return cell->palette().color(QPalette::WindowText) == Ui::color(QuestionState::CorrectColor);
 }
 
 bool TestContext::isVisible(const char *id) const

@@ -30,3 +30,11 @@ struct TestContext
 };
 
 inline const QString FixturePapers = QStringLiteral(":/fixtures/papers");
+
+class QLabel;
+
+// Lets windows that were unloaded go.
+void settle();
+// A number cell's back colour as 0x00BBGGRR, and whether its digits show a right answer.
+quint32 backOf(const QLabel *cell);
+bool digitsCorrect(const QLabel *cell);

@@ -4,6 +4,7 @@
 #include "questionstate.h"
 #include "questionstore.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 class CommonTest : public QObject
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void catalogue();
     void colours();
     void emptyStore();
+    void storeBounds_data();
+    void storeBounds();
 };
 
 void CommonTest::keyFormat_data()
@@ -120,6 +123,30 @@ void CommonTest::emptyStore()
     QCOMPARE(store.analysisWindowText(1), QStringLiteral("答案：\r\n分析："));
     store.write(QuestionStore::Key, 1, QStringLiteral("B"));
     QCOMPARE(store.key(0), QString());
+}
+
+void CommonTest::storeBounds_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("negative") << -1;
+    QTest::newRow("one past the end") << QuestionStore::Size;
+    QTest::newRow("far past the end") << 1000;
+}
+
+void CommonTest::storeBounds()
+{
+    QFETCH(int, number);
+    QuestionStore store;
+    store.write(QuestionStore::Stem, 61, QStringLiteral("last"));
+    const int writes = store.writeCount();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("outside the store")));
+    store.write(QuestionStore::Stem, number, QStringLiteral("stray"));
+    QCOMPARE(store.writeCount(), writes);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("outside the store")));
+    QCOMPARE(store.stem(number), QString());
+    QCOMPARE(store.stem(61), QStringLiteral("last"));
 }
 
 QTEST_GUILESS_MAIN(CommonTest)

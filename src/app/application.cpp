@@ -20,6 +20,7 @@ int runApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Tessivo"));
     QApplication::setOrganizationName(QStringLiteral("Tessivo"));
     Ui::installFontSubstitutions();
+    Ui::installTranslations(app);
     QApplication::setFont(Ui::font(Ui::Song, 9));
 
     const bool selfTest = QApplication::arguments().contains(QStringLiteral("--self-test"));

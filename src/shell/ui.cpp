@@ -1,6 +1,10 @@
 #include "ui.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 
 namespace Ui {
@@ -15,10 +19,23 @@ QFont font(const QString &family, qreal points, bool bold)
 
 void installFontSubstitutions()
 {
-    QFont::insertSubstitutions(Song, {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
-                                      QStringLiteral("Noto Sans CJK SC")});
+    // Tables and journal entries are lined up with blanks on the assumption of 宋体, whose
+    // Latin glyphs are exactly half a Chinese character wide; the stand-ins keep that.
+    QFont::insertSubstitutions(Song, {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans Mono CJK SC"),
+                                      QStringLiteral("Noto Serif CJK SC")});
     QFont::insertSubstitutions(Hei, {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
     QFont::insertSubstitutions(Kai, {QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
+}
+
+void installTranslations(QCoreApplication &app)
+{
+    // Qt's own texts (message-box buttons, the text boxes' edit menus) in Chinese.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        qWarning("Qt's Chinese translations were not found; standard buttons stay in English");
 }
 
 void setClientSize(QWidget *window, int widthTwips, int heightTwips)

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QCoreApplication;
 class QLabel;
 class QWidget;
 
@@ -29,6 +30,8 @@ QFont font(const QString &family, qreal points, bool bold = false);
 
 // Maps the three family names the screens use to installed CJK families.
 void installFontSubstitutions();
+// Loads Qt's Chinese translations into the application.
+void installTranslations(QCoreApplication &app);
 
 void setClientSize(QWidget *window, int widthTwips, int heightTwips);
 void setColors(QWidget *widget, quint32 foreground, quint32 background);

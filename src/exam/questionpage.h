@@ -1,7 +1,6 @@
 #pragma once
 
 #include "appwindow.h"
-#include "exampage.h"
 #include "pagedesign.h"
 
 class AnswerPanel;
@@ -14,7 +13,7 @@ class QPushButton;
 // One section page of an examination, configured by its design: the single-choice pages of
 // both subjects and the section pages share this class. It paints from the examination
 // session and the question store and passes the candidate's actions on.
-class QuestionPage : public AppWindow, public ExamPage
+class QuestionPage : public AppWindow
 {
     Q_OBJECT
 
@@ -23,7 +22,9 @@ public:
 
     bool holds(int n) const;
 
-    void enterQuestion(int n) override;
+    // Puts question n on the page with its own answer, mark and grid, and writes its
+    // analysis text; the caller has made n the current question.
+    void enterQuestion(int n);
 
     NumberGrid *grid() const { return m_grid; }
     AnswerPanel *answers() const { return m_answers; }

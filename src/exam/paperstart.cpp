@@ -2,28 +2,13 @@
 
 #include "analysiswindow.h"
 #include "appcontext.h"
-#include "appwindow.h"
+#include "examflow.h"
 #include "examsession.h"
 #include "papercatalogue.h"
-#include "exampage.h"
 #include "paperlayout.h"
 #include "windowregistry.h"
 
 namespace PaperStart {
-namespace {
-
-// Puts question 1 on the subject's first page and shows it.
-void openFirstPage(AppContext &context, Subject subject)
-{
-    context.store.setCurrentQuestion(1);
-    AppWindow *window = context.windows->touch(firstPageId(subject));
-    dynamic_cast<ExamPage &>(*window).enterQuestion(1);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 QString firstPageId(Subject subject)
 {
@@ -37,7 +22,7 @@ bool startTraining(AppContext &context, Subject subject, const QString &paperNam
     context.session->begin(subject);
     context.session->setHandInLeaves(true);
     context.session->setAnalysisButtonsVisible(true);
-    openFirstPage(context, subject);
+    ExamFlow::moveTo(context, 1);
     return true;
 }
 
@@ -52,7 +37,7 @@ bool startExamination(AppContext &context, Subject subject)
     context.session->begin(subject);
     context.session->setAnalysisButtonsVisible(false);
     context.session->countdown().start();
-    openFirstPage(context, subject);
+    ExamFlow::moveTo(context, 1);
     return true;
 }
 

@@ -32,9 +32,9 @@ struct Exam
     explicit Exam(Subject subject = Subject::AccountingPractice, bool examMode = false)
     {
         if (examMode)
-            QVERIFY(PaperStart::startExamination(t.context, subject));
+            QVERIFY(t.startExamination(subject));
         else
-            QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
+            QVERIFY(t.startTraining(subject));
     }
 
     QuestionPage *page() { return ExamFlow::visiblePage(t.context); }
@@ -353,7 +353,7 @@ void ExamPagesTest::quitExaminationReturnsToSubjectChoice()
     QVERIFY(!e.t.windows.isLoaded(QStringLiteral("Form71")));
     QVERIFY(!e.t.session.isActive());
     QVERIFY(!e.t.session.countdown().isRunning());
-    QVERIFY(PaperStart::startExamination(e.t.context, Subject::AccountingPractice));
+    QVERIFY(e.t.startExamination(Subject::AccountingPractice));
     QCOMPARE(e.t.session.sheet().answer(1), QString());
     QCOMPARE(e.t.session.countdown().remaining(), Countdown::Duration);
 }

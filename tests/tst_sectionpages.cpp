@@ -4,6 +4,7 @@
 #include "answerkeyformat.h"
 #include "answerpanel.h"
 #include "examflow.h"
+#include "examinationpages.h"
 #include "grading.h"
 #include "guardedtextbox.h"
 #include "numbergrid.h"
@@ -61,6 +62,8 @@ class SectionPagesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void sectionsAndTheirPages_data();
+    void sectionsAndTheirPages();
     void navigation_data();
     void navigation();
     void ownTabDoesNothing();
@@ -74,7 +77,39 @@ private Q_SLOTS:
     void wholePaper();
     void returnFromAnySectionLeavesThePaper_data();
     void returnFromAnySectionLeavesThePaper();
+    void aRunMovesOnlyOverItsOwnPages();
 };
+
+void SectionPagesTest::sectionsAndTheirPages_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QString>("page");
+    const auto acc = Subject::AccountingPractice;
+    const auto law = Subject::EconomicLaw;
+    QTest::newRow("acc 24") << acc << 24 << SectionKind::SingleChoice << "Form16";
+    QTest::newRow("acc 25") << acc << 25 << SectionKind::MultipleChoice << "Form67";
+    QTest::newRow("acc 36") << acc << 36 << SectionKind::MultipleChoice << "Form67";
+    QTest::newRow("acc 37") << acc << 37 << SectionKind::TrueFalse << "Form68";
+    QTest::newRow("acc 47") << acc << 47 << SectionKind::IndefiniteChoice << "Form69";
+    QTest::newRow("law 1") << law << 1 << SectionKind::SingleChoice << "Form72";
+    QTest::newRow("law 39") << law << 39 << SectionKind::MultipleChoice << "Form73";
+    QTest::newRow("law 40") << law << 40 << SectionKind::TrueFalse << "Form74";
+    QTest::newRow("law 49") << law << 49 << SectionKind::TrueFalse << "Form74";
+    QTest::newRow("law 50") << law << 50 << SectionKind::IndefiniteChoice << "Form75";
+    QTest::newRow("law 61") << law << 61 << SectionKind::IndefiniteChoice << "Form75";
+}
+
+void SectionPagesTest::sectionsAndTheirPages()
+{
+    QFETCH(Subject, subject);
+    QFETCH(int, number);
+    QFETCH(SectionKind, kind);
+    QFETCH(QString, page);
+    QCOMPARE(PaperLayout::kindOf(subject, number), kind);
+    QCOMPARE(PageDesigns::examinationPageSet(subject).page(kind), page);
+}
 
 void SectionPagesTest::navigation_data()
 {
@@ -127,7 +162,7 @@ void SectionPagesTest::navigation()
     QFETCH(QString, page);
     QFETCH(int, question);
     TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
+    QVERIFY(t.startTraining(subject));
     ExamFlow::moveTo(t.context, from);
     QuestionPage *source = onScreen(t);
     if (auto *button = source->findChild<QPushButton *>(action))
@@ -145,7 +180,7 @@ void SectionPagesTest::navigation()
 void SectionPagesTest::ownTabDoesNothing()
 {
     TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
     ExamFlow::moveTo(t.context, 30);
     clickLabel(onScreen(t), QStringLiteral("Label35"));
     QCOMPARE(t.context.store.currentQuestion(), 30);
@@ -179,7 +214,7 @@ void SectionPagesTest::letterSetVerdicts()
     }
     // And through a page: the fixture's question 26 has the key "ACD".
     TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
     ExamFlow::moveTo(t.context, 26);
     t.context.store.write(QuestionStore::Key, 26, key);
     answerWith(t, ticked);
@@ -191,7 +226,7 @@ void SectionPagesTest::letterSetVerdicts()
 void SectionPagesTest::trueFalseVerdicts()
 {
     TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::EconomicLaw, Paper1));
+    QVERIFY(t.startTraining(Subject::EconomicLaw));
     ExamFlow::moveTo(t.context, 41); // key √
     QuestionPage *page = onScreen(t);
     page->answers()->button(1)->click();
@@ -205,7 +240,7 @@ void SectionPagesTest::trueFalseVerdicts()
 void SectionPagesTest::everyWayOntoAPageShowsItsOwnQuestion()
 {
     TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
     ExamFlow::moveTo(t.context, 25);
     answerWith(t, QStringLiteral("BD"));
     onScreen(t)->markBox()->click();
@@ -230,7 +265,7 @@ void SectionPagesTest::everyWayOntoAPageShowsItsOwnQuestion()
 void SectionPagesTest::untickingTheLastBoxTakesTheAnswerBack()
 {
     TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::EconomicLaw, Paper1));
+    QVERIFY(t.startTraining(Subject::EconomicLaw));
     ExamFlow::moveTo(t.context, 52);
     QuestionPage *page = onScreen(t);
     page->answers()->button(2)->click();
@@ -248,7 +283,7 @@ void SectionPagesTest::untickingTheLastBoxTakesTheAnswerBack()
 void SectionPagesTest::longOptionsAreShownWhole()
 {
     TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
     const QString entry = QStringLiteral("借：应收账款——甲公司  117 000\n  贷：主营业务收入  100 000\n    应交税费——应交增值税（销项税额）  17 000\n"
                                          "借：主营业务成本  60 000\n  贷：库存商品  60 000\n借：销售费用 & 其他  1 000\n  贷：银行存款  1 000\n"
                                          "借：银行存款  117 000\n  贷：应收账款——甲公司  117 000");
@@ -276,8 +311,8 @@ void SectionPagesTest::wholePaper()
     QFETCH(Subject, subject);
     QFETCH(bool, examMode);
     TestContext t;
-    QVERIFY(examMode ? PaperStart::startExamination(t.context, subject)
-                     : PaperStart::startTraining(t.context, subject, Paper1));
+    QVERIFY(examMode ? t.startExamination(subject)
+                     : t.startTraining(subject));
     const QuestionStore &store = t.context.store;
     const auto wrongFor = [&](int n) {
         const QString key = store.key(n);
@@ -313,7 +348,7 @@ void SectionPagesTest::wholePaper()
     auto *result = t.window<ResultWindow>("Form71");
     QCOMPARE(result->score(), Grading::formatScore(tenths));
     for (int n = 1; n <= 61; ++n) {
-        auto *page = t.windows.findAs<QuestionPage>(ExamFlow::pageId(subject, PaperLayout::kindOf(subject, n)));
+        auto *page = t.windows.findAs<QuestionPage>(t.session.pageOf(n));
         QVERIFY(page);
         const bool painted = digitsCorrect(page->grid()->cell(n));
         QCOMPARE(painted, expectedRight.contains(n));
@@ -339,7 +374,7 @@ void SectionPagesTest::returnFromAnySectionLeavesThePaper()
     QFETCH(Subject, subject);
     QFETCH(int, question);
     TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
+    QVERIFY(t.startTraining(subject));
     ExamFlow::moveTo(t.context, question);
     answerWith(t, t.context.store.key(question));
     QuestionPage *page = onScreen(t);
@@ -348,9 +383,40 @@ void SectionPagesTest::returnFromAnySectionLeavesThePaper()
     settle();
     QCOMPARE(t.visibleWindows(), QStringList({"Form10"}));
     for (SectionKind kind : allSections)
-        QVERIFY(!t.windows.isLoaded(ExamFlow::pageId(subject, kind)));
-    QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
+        QVERIFY(!t.windows.isLoaded(PageDesigns::examinationPageSet(subject).page(kind)));
+    QVERIFY(t.startTraining(subject));
     QVERIFY(!t.session.sheet().isAnswered(question));
+}
+
+void SectionPagesTest::aRunMovesOnlyOverItsOwnPages()
+{
+    // A road with a single-choice page of its own in front of the first subject's section
+    // pages, leaving to the main menu.
+    TestContext t;
+    PageDesign own = PageDesigns::singleChoice(Subject::AccountingPractice);
+    own.id = QStringLiteral("OwnPage");
+    t.windows.add(own.id, [&t, own] { return new QuestionPage(t.context, own); });
+    PageSet pages = PageDesigns::examinationPageSet(Subject::AccountingPractice);
+    pages.sections[0] = own.id;
+    pages.leaveTo = QStringLiteral("Form59");
+    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1, pages));
+    QCOMPARE(t.visibleWindows(), QStringList({"OwnPage"}));
+
+    ExamFlow::moveTo(t.context, 24);
+    onScreen(t)->findChild<QPushButton *>(QStringLiteral("Command2_1"))->click();
+    QCOMPARE(t.visibleWindows(), QStringList({"Form67"}));
+    onScreen(t)->findChild<QPushButton *>(QStringLiteral("Command2_0"))->click();
+    QCOMPARE(t.visibleWindows(), QStringList({"OwnPage"}));
+    ExamFlow::moveTo(t.context, 40);
+    clickLabel(onScreen(t), QStringLiteral("Label9"));
+    QCOMPARE(t.visibleWindows(), QStringList({"OwnPage"}));
+    QCOMPARE(t.context.store.currentQuestion(), 1);
+
+    onScreen(t)->handInButton()->click();
+    settle();
+    QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
+    for (const char *id : {"OwnPage", "Form67", "Form68", "Form16"})
+        QVERIFY2(!t.windows.isLoaded(QLatin1String(id)), id);
 }
 
 QTEST_MAIN(SectionPagesTest)

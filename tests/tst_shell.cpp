@@ -330,7 +330,7 @@ void ShellTest::examinationStart()
 void ShellTest::examinationStartClosesAnalysis()
 {
     TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
     AnalysisWindow::open(t.context);
     QVERIFY(t.isVisible("Form9"));
     PaperStart::leavePaper(t.context);
@@ -338,7 +338,7 @@ void ShellTest::examinationStartClosesAnalysis()
     QVERIFY(!t.windows.isLoaded(QStringLiteral("Form9")));
 
     AnalysisWindow::open(t.context);
-    QVERIFY(PaperStart::startExamination(t.context, Subject::AccountingPractice));
+    QVERIFY(t.startExamination(Subject::AccountingPractice));
     settle();
     QVERIFY(!t.isVisible("Form9"));
 }

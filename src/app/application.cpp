@@ -5,7 +5,7 @@
 #include "examsession.h"
 #include "examwindows.h"
 #include "messageservice.h"
-#include "sectionpages.h"
+#include "examinationpages.h"
 #include "shellwindows.h"
 #include "ui.h"
 #include "windowregistry.h"
@@ -35,7 +35,7 @@ int runApplication(QApplication &app)
     context.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     registerShellWindows(context);
     registerExamWindows(context);
-    registerSectionPages(context);
+    registerExaminationPages(context);
 
     windows.show(QStringLiteral("Form59"));
     if (selfTest) {

@@ -13,21 +13,15 @@
 
 namespace ExamFlow {
 
-QString pageId(Subject subject, SectionKind kind)
-{
-    return QLatin1String(PaperLayout::section(subject, kind).pageId);
-}
-
 QuestionPage *pageFor(AppContext &context, int n)
 {
-    const Subject subject = context.session->subject();
-    return context.windows->touchAs<QuestionPage>(pageId(subject, PaperLayout::kindOf(subject, n)));
+    return context.windows->touchAs<QuestionPage>(context.session->pageOf(n));
 }
 
 QuestionPage *visiblePage(AppContext &context)
 {
-    for (SectionKind kind : allSections) {
-        auto *page = context.windows->findAs<QuestionPage>(pageId(context.session->subject(), kind));
+    for (const QString &id : context.session->pages().pages()) {
+        auto *page = context.windows->findAs<QuestionPage>(id);
         if (page && page->isVisible())
             return page;
     }
@@ -90,7 +84,7 @@ void handIn(AppContext &context)
 
 void leave(AppContext &context)
 {
-    context.windows->show(QStringLiteral("Form10"));
+    context.windows->show(context.session->pages().leaveTo);
     PaperStart::leavePaper(context);
 }
 
@@ -98,8 +92,8 @@ void timeUp(AppContext &context)
 {
     context.messages->show(visiblePage(context), QString(), QStringLiteral("时间已到，考试结束！"));
     // No answer may change once the time is over: every page of the paper goes.
-    for (SectionKind kind : allSections) {
-        if (AppWindow *page = context.windows->find(pageId(context.session->subject(), kind)))
+    for (const QString &id : context.session->pages().pages()) {
+        if (AppWindow *page = context.windows->find(id))
             page->hide();
     }
     AnalysisWindow::close(context);
@@ -108,8 +102,9 @@ void timeUp(AppContext &context)
 
 void quitExamination(AppContext &context)
 {
+    const QString quitTo = context.session->pages().quitTo;
     PaperStart::leavePaper(context);
-    context.windows->show(QStringLiteral("Form70"));
+    context.windows->show(quitTo);
 }
 
 void bringPageForward(AppContext &context)

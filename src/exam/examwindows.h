@@ -2,5 +2,5 @@
 
 class AppContext;
 
-// Teaches the registry the examination's windows and starts its clock.
+// Teaches the registry the result window and the time notice, and starts the clock.
 void registerExamWindows(AppContext &context);

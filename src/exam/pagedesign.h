@@ -50,7 +50,4 @@ namespace PageDesigns {
 // 480 twips apart.
 QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left, int top, int columns);
 
-// The single-choice page of the subject; the section pages start from it.
-PageDesign singleChoice(Subject subject);
-
 } // namespace PageDesigns

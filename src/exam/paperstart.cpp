@@ -5,28 +5,22 @@
 #include "examflow.h"
 #include "examsession.h"
 #include "papercatalogue.h"
-#include "paperlayout.h"
 #include "windowregistry.h"
 
 namespace PaperStart {
 
-QString firstPageId(Subject subject)
-{
-    return QLatin1String(PaperLayout::section(subject, SectionKind::SingleChoice).pageId);
-}
-
-bool startTraining(AppContext &context, Subject subject, const QString &paperName)
+bool startTraining(AppContext &context, Subject subject, const QString &paperName, const PageSet &pages)
 {
     if (context.papers.loadPaper(context.store, subject, paperName) != PaperLibrary::LoadResult::Loaded)
         return false;
-    context.session->begin(subject);
+    context.session->begin(subject, pages);
     context.session->setHandInLeaves(true);
     context.session->setAnalysisButtonsVisible(true);
     ExamFlow::moveTo(context, 1);
     return true;
 }
 
-bool startExamination(AppContext &context, Subject subject)
+bool startExamination(AppContext &context, Subject subject, const PageSet &pages)
 {
     // A window left open from a training run must not show a key during the examination.
     AnalysisWindow::close(context);
@@ -34,7 +28,7 @@ bool startExamination(AppContext &context, Subject subject)
         != PaperLibrary::LoadResult::Loaded)
         return false;
     context.mode = PracticeMode::ExamMode;
-    context.session->begin(subject);
+    context.session->begin(subject, pages);
     context.session->setAnalysisButtonsVisible(false);
     context.session->countdown().start();
     ExamFlow::moveTo(context, 1);
@@ -43,10 +37,9 @@ bool startExamination(AppContext &context, Subject subject)
 
 void leavePaper(AppContext &context)
 {
-    const Subject subject = context.session->subject();
     context.session->end();
-    for (SectionKind kind : allSections)
-        context.windows->unload(QLatin1String(PaperLayout::section(subject, kind).pageId));
+    for (const QString &page : context.session->pages().pages())
+        context.windows->unload(page);
     context.windows->unload(QStringLiteral("Form71"));
     AnalysisWindow::close(context);
 }

@@ -6,6 +6,7 @@
 #include "papercatalogue.h"
 #include "paperchooser.h"
 #include "paperstart.h"
+#include "shellwindows.h"
 #include "ui.h"
 #include "windowregistry.h"
 
@@ -271,7 +272,7 @@ void CandidateNotice::tick()
     m_context.windows->hide(QStringLiteral("Form10"));
     AppContext &context = m_context;
     unloadSelf();
-    if (!PaperStart::startExamination(context, subject)) {
+    if (!PaperStart::startExamination(context, subject, mockExaminationPages(subject))) {
         context.messages->show(nullptr, QStringLiteral("提示"),
                                QStringLiteral("没有找到这套试题，请从列表中选择试卷！"));
         context.windows->show(SubjectChooserId);

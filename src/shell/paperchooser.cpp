@@ -5,6 +5,7 @@
 #include "papercatalogue.h"
 #include "paperstart.h"
 #include "shelltexts.h"
+#include "shellwindows.h"
 #include "ui.h"
 #include "windowregistry.h"
 
@@ -120,7 +121,7 @@ Subject PaperChooser::subject() const
 
 void PaperChooser::confirm()
 {
-    if (!PaperStart::startTraining(m_context, subject(), paperName())) {
+    if (!PaperStart::startTraining(m_context, subject(), paperName(), mockExaminationPages(subject()))) {
         // The box is editable: a typed name that is no paper must not open a page on an
         // empty or stale store.
         m_context.messages->show(this, QStringLiteral("提示"),

@@ -3,6 +3,7 @@
 #include "analysiswindow.h"
 #include "appcontext.h"
 #include "examentry.h"
+#include "examinationpages.h"
 #include "mainmenu.h"
 #include "modechooser.h"
 #include "paperchooser.h"
@@ -18,6 +19,14 @@ void add(AppContext &context, const char *id)
 }
 
 } // namespace
+
+PageSet mockExaminationPages(Subject subject)
+{
+    PageSet pages = PageDesigns::examinationPageSet(subject);
+    pages.leaveTo = QStringLiteral("Form10");
+    pages.quitTo = QStringLiteral("Form70");
+    return pages;
+}
 
 void registerShellWindows(AppContext &context)
 {

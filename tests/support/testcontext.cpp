@@ -2,7 +2,8 @@
 
 #include "appwindow.h"
 #include "examwindows.h"
-#include "sectionpages.h"
+#include "paperstart.h"
+#include "examinationpages.h"
 #include "shellwindows.h"
 #include "questionstate.h"
 #include "ui.h"
@@ -19,7 +20,17 @@ TestContext::TestContext()
     context.openUrl = [this](const QUrl &url) { openedUrls << url; };
     registerShellWindows(context);
     registerExamWindows(context);
-    registerSectionPages(context);
+    registerExaminationPages(context);
+}
+
+bool TestContext::startTraining(Subject subject, const QString &paperName)
+{
+    return PaperStart::startTraining(context, subject, paperName, mockExaminationPages(subject));
+}
+
+bool TestContext::startExamination(Subject subject)
+{
+    return PaperStart::startExamination(context, subject, mockExaminationPages(subject));
 }
 
 TestContext::~TestContext()

@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "examsession.h"
 #include "fakemessages.h"
+#include "papercatalogue.h"
 #include "windowregistry.h"
 
 #include <QList>
@@ -21,6 +22,10 @@ struct TestContext
     ExamSession session;
     WindowRegistry windows;
     QList<QUrl> openedUrls;
+
+    // A mock examination started as the paper chooser and the candidate notice start it.
+    bool startTraining(Subject subject, const QString &paperName = PaperCatalogue::FirstPaper);
+    bool startExamination(Subject subject);
 
     template<class T>
     T *window(const char *id) { return windows.findAs<T>(QLatin1String(id)); }

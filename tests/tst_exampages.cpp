@@ -3,6 +3,7 @@
 #include "analysiswindow.h"
 #include "answerpanel.h"
 #include "examflow.h"
+#include "examinationpages.h"
 #include "guardedtextbox.h"
 #include "numbergrid.h"
 #include "paperchooser.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void resultWindowFollowUps();
     void quitExaminationReturnsToSubjectChoice();
     void closingResultWindowKeepsTheAnswers();
+    void theDesignDecidesThePagesParts_data();
+    void theDesignDecidesThePagesParts();
 };
 
 void ExamPagesTest::trainingStartShowsQuestionOne_data()
@@ -225,7 +229,8 @@ void ExamPagesTest::analysisWindowFollowsTheQuestion()
 void ExamPagesTest::questionTextCannotBeCopied()
 {
     Exam e;
-    GuardedTextBox *text = e.page()->questionText();
+    auto *text = qobject_cast<GuardedTextBox *>(e.page()->questionText());
+    QVERIFY(text);
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->guardMenu()->actions().size(), 1);
     QCOMPARE(text->guardMenu()->actions().first()->text(), QStringLiteral("内容不可复制"));
@@ -370,6 +375,53 @@ void ExamPagesTest::closingResultWindowKeepsTheAnswers()
     QCOMPARE(e.t.session.sheet().answer(1), QStringLiteral("A"));
     e.page()->handInButton()->click();
     QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
+}
+
+void ExamPagesTest::theDesignDecidesThePagesParts_data()
+{
+    QTest::addColumn<bool>("parts");
+    QTest::addColumn<QuestionArea::TextBox>("textBox");
+    QTest::newRow("every part, guarded text") << true << QuestionArea::TextBox::Guarded;
+    QTest::newRow("question area alone, editable text") << false << QuestionArea::TextBox::Editable;
+}
+
+void ExamPagesTest::theDesignDecidesThePagesParts()
+{
+    QFETCH(bool, parts);
+    QFETCH(QuestionArea::TextBox, textBox);
+    TestContext t;
+    PageDesign design = PageDesigns::singleChoice(Subject::AccountingPractice);
+    design.id = QStringLiteral("Designed");
+    design.parts = {parts, parts, parts, parts};
+    design.questionText = textBox;
+    design.headerLines = {{QStringLiteral("title"), QStringLiteral("页眉一"), 15},
+                          {QStringLiteral("subjectTitle"), QStringLiteral("页眉二"), 15}};
+    t.windows.add(design.id, [&t, design] { return new QuestionPage(t.context, design); });
+    PageSet pages = PageDesigns::examinationPageSet(Subject::AccountingPractice);
+    pages.sections[0] = design.id;
+    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1, pages));
+
+    auto *page = t.window<QuestionPage>("Designed");
+    QVERIFY(page && page->isVisible());
+    QCOMPARE(page->questionText()->toPlainText(), QStringLiteral("甲单选题1的题干（）。"));
+    QCOMPARE(page->questionText()->isReadOnly(), textBox == QuestionArea::TextBox::Guarded);
+    QCOMPARE(page->grid() != nullptr, parts);
+    QCOMPARE(page->clocks(), parts ? QStringList({"2", "0", "0"}) : QStringList());
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label9")) != nullptr, parts);  // the single-choice tab
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label1")) != nullptr, parts);  // the header band
+    auto *title = page->findChild<QLabel *>(QStringLiteral("Label5"));
+    QCOMPARE(title ? title->text() : QString(), parts ? QStringLiteral("页眉一") : QString());
+    QVERIFY(!page->findChild<QLabel *>(QStringLiteral("Label3"))); // no line the design does not name
+    if (parts) {
+        page->setHeaderText(QStringLiteral("subjectTitle"), QStringLiteral("页眉三"));
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label6"))->text(), QStringLiteral("页眉三"));
+    }
+
+    // Without a grid the page still answers and moves through the session.
+    page->answers()->button(0)->click();
+    QCOMPARE(t.session.sheet().answer(1), QStringLiteral("A"));
+    page->area()->nextButton()->click();
+    QCOMPARE(t.context.store.currentQuestion(), 2);
 }
 
 QTEST_MAIN(ExamPagesTest)

@@ -44,6 +44,35 @@ QString PageDesign::name(const QString &role) const
     return names.value(role, defaults.value(role, role));
 }
 
+QuestionArea::Design PageDesign::areaDesign() const
+{
+    QuestionArea::Design area;
+    area.kind = kind;
+    area.textBox = questionText;
+    area.feedbackPoints = feedbackPoints;
+    area.feedbackBold = feedbackBold;
+    for (const QString &role : QuestionArea::roles()) {
+        if (places.contains(role)) {
+            area.places.insert(role, places.value(role));
+            area.names.insert(role, name(role));
+        }
+    }
+    return area;
+}
+
+const QStringList &PageDesign::roles()
+{
+    static const QStringList list = QStringList{
+        QStringLiteral("header"), QStringLiteral("name"), QStringLiteral("ticket"), QStringLiteral("title"),
+        QStringLiteral("subjectTitle"), QStringLiteral("clockBox"),
+        QStringLiteral("clockCaption"), QStringLiteral("hours"), QStringLiteral("colon1"),
+        QStringLiteral("minutes"), QStringLiteral("colon2"), QStringLiteral("seconds"), QStringLiteral("handIn"),
+        QStringLiteral("background"), QStringLiteral("reminder"), QStringLiteral("legend0"),
+        QStringLiteral("legend1"), QStringLiteral("legend2"), QStringLiteral("legend3"), QStringLiteral("frame"),
+        QStringLiteral("frameBar"), QStringLiteral("frameHeading")} + QuestionArea::roles();
+    return list;
+}
+
 namespace PageDesigns {
 
 QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left, int top, int columns)

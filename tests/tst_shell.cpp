@@ -92,6 +92,7 @@ void ShellTest::registryLifecycle()
     QVERIFY(gone.isNull());
     t.windows.touch(QStringLiteral("Test"));
     QCOMPARE(loads, 2);
+    QTest::ignoreMessage(QtWarningMsg, "No window is registered as Nothing");
     QCOMPARE(t.windows.touch(QStringLiteral("Nothing")), nullptr);
 }
 

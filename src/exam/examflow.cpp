@@ -79,7 +79,7 @@ void handIn(AppContext &context)
     ExamSession &session = *context.session;
     session.recordGrade(Grading::gradePaperTenths(session.subject(), session.sheet(), context.store),
                         Grading::correctQuestions(session.sheet(), context.store));
-    context.windows->show(QStringLiteral("Form71"));
+    context.windows->show(ResultWindow::Id);
 }
 
 void leave(AppContext &context)
@@ -134,6 +134,6 @@ ExamClock::ExamClock(AppContext &context, QObject *parent)
             m_timer->stop();
     });
     connect(&countdown, &Countdown::fiveMinutesLeft, this,
-            [this] { m_context.windows->show(QStringLiteral("Form17")); });
+            [this] { m_context.windows->show(TimeNotice::Id); });
     connect(&countdown, &Countdown::timeUp, this, [this] { ExamFlow::timeUp(m_context); });
 }

@@ -5,6 +5,7 @@
 #include "examflow.h"
 #include "examsession.h"
 #include "papercatalogue.h"
+#include "resultwindow.h"
 #include "windowregistry.h"
 
 namespace PaperStart {
@@ -40,7 +41,7 @@ void leavePaper(AppContext &context)
     context.session->end();
     for (const QString &page : context.session->pages().pages())
         context.windows->unload(page);
-    context.windows->unload(QStringLiteral("Form71"));
+    context.windows->unload(ResultWindow::Id);
     AnalysisWindow::close(context);
 }
 

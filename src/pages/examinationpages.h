@@ -3,8 +3,6 @@
 #include "pagedesign.h"
 #include "pageset.h"
 
-class AppContext;
-
 // The eight pages of the mock examination, two subjects of four sections each, as designs
 // of the one page class.
 namespace PageDesigns {
@@ -21,6 +19,3 @@ QList<PageDesign> examinationPages();
 PageSet examinationPageSet(Subject subject);
 
 } // namespace PageDesigns
-
-// Teaches the registry the eight examination pages.
-void registerExaminationPages(AppContext &context);

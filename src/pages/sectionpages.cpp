@@ -1,9 +1,6 @@
 #include "examinationpages.h"
 
-#include "appcontext.h"
 #include "paperlayout.h"
-#include "questionpage.h"
-#include "windowregistry.h"
 
 #include <array>
 
@@ -256,10 +253,3 @@ PageSet examinationPageSet(Subject subject)
 }
 
 } // namespace PageDesigns
-
-void registerExaminationPages(AppContext &context)
-{
-    WindowRegistry &windows = *context.windows;
-    for (const PageDesign &design : PageDesigns::examinationPages())
-        windows.add(design.id, [&context, design] { return new QuestionPage(context, design); });
-}

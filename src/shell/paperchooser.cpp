@@ -2,10 +2,11 @@
 
 #include "appcontext.h"
 #include "messageservice.h"
+#include "modechooser.h"
 #include "papercatalogue.h"
 #include "paperstart.h"
 #include "shelltexts.h"
-#include "shellwindows.h"
+#include "mockexamination.h"
 #include "ui.h"
 #include "windowregistry.h"
 
@@ -17,7 +18,7 @@
 #include <QRadioButton>
 
 PaperChooser::PaperChooser(AppContext &context)
-    : AppWindow(context, QStringLiteral("Form10"))
+    : AppWindow(context, Id)
     , m_introduction(new QPlainTextEdit(this))
     , m_accounting(new QRadioButton(QStringLiteral("初级会计实务")))
     , m_law(new QRadioButton(QStringLiteral("经济法基础")))
@@ -134,5 +135,5 @@ void PaperChooser::confirm()
 void PaperChooser::goBack()
 {
     unloadSelf();
-    m_context.windows->show(QStringLiteral("Form21"));
+    m_context.windows->show(ModeChooser::Id);
 }

@@ -1,12 +1,11 @@
 #include "testcontext.h"
 
 #include "appwindow.h"
-#include "examwindows.h"
+#include "mockexamination.h"
 #include "paperstart.h"
-#include "examinationpages.h"
-#include "shellwindows.h"
 #include "questionstate.h"
 #include "ui.h"
+#include "windowlist.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,9 +17,7 @@ TestContext::TestContext()
     context.windows = &windows;
     context.session = &session;
     context.openUrl = [this](const QUrl &url) { openedUrls << url; };
-    registerShellWindows(context);
-    registerExamWindows(context);
-    registerExaminationPages(context);
+    registerWindows(context);
 }
 
 bool TestContext::startTraining(Subject subject, const QString &paperName)

@@ -13,7 +13,7 @@
 #include "questionpage.h"
 #include "questionstate.h"
 #include "resultwindow.h"
-#include "testcontext.h"
+#include "pagedriver.h"
 #include "ui.h"
 
 #include <QAbstractButton>
@@ -27,33 +27,6 @@ using namespace QuestionState;
 namespace {
 
 const QString Paper1 = QStringLiteral("全真模拟试题（第1套）");
-
-QuestionPage *onScreen(TestContext &t)
-{
-    return ExamFlow::visiblePage(t.context);
-}
-
-void clickLabel(QWidget *page, const QString &name)
-{
-    auto *label = page->findChild<QLabel *>(name);
-    QVERIFY2(label, qPrintable(name));
-    QTest::mouseClick(label, Qt::LeftButton);
-}
-
-// Ticks exactly the given answer on the page on screen, as the candidate would.
-void answerWith(TestContext &t, const QString &answer)
-{
-    AnswerPanel *panel = onScreen(t)->answers();
-    for (int i = 0; i < panel->buttonCount(); ++i) {
-        QAbstractButton *button = panel->button(i);
-        const QString value = panel->kind() == SectionKind::TrueFalse
-                                  ? (i == 0 ? AnswerKeyFormat::True : AnswerKeyFormat::False)
-                                  : QString(QChar(u'A' + i));
-        if (answer.contains(value) != button->isChecked())
-            button->click();
-    }
-}
-
 
 } // namespace
 
@@ -161,17 +134,13 @@ void SectionPagesTest::navigation()
     QFETCH(QString, action);
     QFETCH(QString, page);
     QFETCH(int, question);
-    TestContext t;
+    PageDriver t;
     QVERIFY(t.startTraining(subject));
     ExamFlow::moveTo(t.context, from);
-    QuestionPage *source = onScreen(t);
-    if (auto *button = source->findChild<QPushButton *>(action))
-        button->click();
-    else
-        clickLabel(source, action);
+    t.press(action);
     QCOMPARE(t.visibleWindows(), QStringList({page}));
     QCOMPARE(t.context.store.currentQuestion(), question);
-    QuestionPage *target = onScreen(t);
+    QuestionPage *target = t.page();
     QCOMPARE(target->questionText()->toPlainText(), t.context.store.stem(question).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(backOf(target->grid()->cell(question)), CurrentColor);
     QVERIFY(t.messages.shown.isEmpty());
@@ -179,10 +148,10 @@ void SectionPagesTest::navigation()
 
 void SectionPagesTest::ownTabDoesNothing()
 {
-    TestContext t;
+    PageDriver t;
     QVERIFY(t.startTraining(Subject::AccountingPractice));
     ExamFlow::moveTo(t.context, 30);
-    clickLabel(onScreen(t), QStringLiteral("Label35"));
+    t.press(QStringLiteral("Label35"));
     QCOMPARE(t.context.store.currentQuestion(), 30);
     QCOMPARE(t.visibleWindows(), QStringList({"Form67"}));
 }
@@ -213,22 +182,22 @@ void SectionPagesTest::letterSetVerdicts()
         QCOMPARE(AnswerCheck::verdictText(kind, v), verdict);
     }
     // And through a page: the fixture's question 26 has the key "ACD".
-    TestContext t;
+    PageDriver t;
     QVERIFY(t.startTraining(Subject::AccountingPractice));
     ExamFlow::moveTo(t.context, 26);
     t.context.store.write(QuestionStore::Key, 26, key);
-    answerWith(t, ticked);
+    t.answerWith(ticked);
     if (!ticked.isEmpty())
-        QCOMPARE(onScreen(t)->feedback()->text(), verdict);
+        QCOMPARE(t.page()->feedback()->text(), verdict);
     QCOMPARE(t.session.sheet().answer(26), ticked);
 }
 
 void SectionPagesTest::trueFalseVerdicts()
 {
-    TestContext t;
+    PageDriver t;
     QVERIFY(t.startTraining(Subject::EconomicLaw));
     ExamFlow::moveTo(t.context, 41); // key √
-    QuestionPage *page = onScreen(t);
+    QuestionPage *page = t.page();
     page->answers()->button(1)->click();
     QCOMPARE(page->feedback()->text(), QStringLiteral("您的判断不正确！"));
     page->answers()->button(0)->click();
@@ -239,16 +208,16 @@ void SectionPagesTest::trueFalseVerdicts()
 
 void SectionPagesTest::everyWayOntoAPageShowsItsOwnQuestion()
 {
-    TestContext t;
+    PageDriver t;
     QVERIFY(t.startTraining(Subject::AccountingPractice));
     ExamFlow::moveTo(t.context, 25);
-    answerWith(t, QStringLiteral("BD"));
-    onScreen(t)->markBox()->click();
+    t.answerWith(QStringLiteral("BD"));
+    t.page()->markBox()->click();
     // Leave by a tab, come back by the hand-over from 24: 25 shows its own ticks and mark.
-    clickLabel(onScreen(t), QStringLiteral("Label9"));
+    t.press(QStringLiteral("Label9"));
     ExamFlow::moveTo(t.context, 24);
-    onScreen(t)->findChild<QPushButton *>(QStringLiteral("Command2_1"))->click();
-    QuestionPage *page = onScreen(t);
+    t.press(QStringLiteral("Command2_1"));
+    QuestionPage *page = t.page();
     QCOMPARE(page->answers()->answer(), QStringLiteral("BD"));
     QVERIFY(page->markBox()->isChecked());
     QCOMPARE(page->feedback()->text(), QString());
@@ -264,10 +233,10 @@ void SectionPagesTest::everyWayOntoAPageShowsItsOwnQuestion()
 
 void SectionPagesTest::untickingTheLastBoxTakesTheAnswerBack()
 {
-    TestContext t;
+    PageDriver t;
     QVERIFY(t.startTraining(Subject::EconomicLaw));
     ExamFlow::moveTo(t.context, 52);
-    QuestionPage *page = onScreen(t);
+    QuestionPage *page = t.page();
     page->answers()->button(2)->click();
     QVERIFY(t.session.sheet().isAnswered(52));
     page->answers()->button(2)->click();
@@ -282,14 +251,14 @@ void SectionPagesTest::untickingTheLastBoxTakesTheAnswerBack()
 
 void SectionPagesTest::longOptionsAreShownWhole()
 {
-    TestContext t;
+    PageDriver t;
     QVERIFY(t.startTraining(Subject::AccountingPractice));
     const QString entry = QStringLiteral("借：应收账款——甲公司  117 000\n  贷：主营业务收入  100 000\n    应交税费——应交增值税（销项税额）  17 000\n"
                                          "借：主营业务成本  60 000\n  贷：库存商品  60 000\n借：销售费用 & 其他  1 000\n  贷：银行存款  1 000\n"
                                          "借：银行存款  117 000\n  贷：应收账款——甲公司  117 000");
     t.context.store.write(QuestionStore::OptionA, 48, QString(entry).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
     ExamFlow::moveTo(t.context, 48);
-    QLabel *text = onScreen(t)->answers()->optionText(0);
+    QLabel *text = t.page()->answers()->optionText(0);
     QCOMPARE(text->textFormat(), Qt::PlainText);
     QVERIFY(text->text().contains(QStringLiteral("销售费用 & 其他")));
     QCOMPARE(text->text().count(QLatin1Char('\n')), 8);
@@ -310,7 +279,7 @@ void SectionPagesTest::wholePaper()
 {
     QFETCH(Subject, subject);
     QFETCH(bool, examMode);
-    TestContext t;
+    PageDriver t;
     QVERIFY(examMode ? t.startExamination(subject)
                      : t.startTraining(subject));
     const QuestionStore &store = t.context.store;
@@ -330,15 +299,15 @@ void SectionPagesTest::wholePaper()
     for (int n = 1; n <= 61; ++n) {
         QCOMPARE(store.currentQuestion(), n);
         switch (n % 6) {
-        case 0: answerWith(t, store.key(n)); expectedRight << n; break;
-        case 1: answerWith(t, wrongFor(n)); break;
-        case 2: answerWith(t, store.key(n)); answerWith(t, wrongFor(n)); break; // changed to wrong
-        case 3: answerWith(t, wrongFor(n)); answerWith(t, store.key(n)); expectedRight << n; break;
-        case 4: onScreen(t)->markBox()->click(); answerWith(t, store.key(n)); expectedRight << n; break;
-        case 5: onScreen(t)->markBox()->click(); onScreen(t)->markBox()->click(); break; // unmarked, unanswered
+        case 0: t.answerWith(store.key(n)); expectedRight << n; break;
+        case 1: t.answerWith(wrongFor(n)); break;
+        case 2: t.answerWith(store.key(n)); t.answerWith(wrongFor(n)); break; // changed to wrong
+        case 3: t.answerWith(wrongFor(n)); t.answerWith(store.key(n)); expectedRight << n; break;
+        case 4: t.page()->markBox()->click(); t.answerWith(store.key(n)); expectedRight << n; break;
+        case 5: t.page()->markBox()->click(); t.page()->markBox()->click(); break; // unmarked, unanswered
         }
         if (n < 61)
-            onScreen(t)->findChild<QPushButton *>(QStringLiteral("Command2_1"))->click();
+            t.press(QStringLiteral("Command2_1"));
     }
     int tenths = 0;
     for (int n : expectedRight)
@@ -373,11 +342,11 @@ void SectionPagesTest::returnFromAnySectionLeavesThePaper()
 {
     QFETCH(Subject, subject);
     QFETCH(int, question);
-    TestContext t;
+    PageDriver t;
     QVERIFY(t.startTraining(subject));
     ExamFlow::moveTo(t.context, question);
-    answerWith(t, t.context.store.key(question));
-    QuestionPage *page = onScreen(t);
+    t.answerWith(t.context.store.key(question));
+    QuestionPage *page = t.page();
     QCOMPARE(page->handInButton()->text(), QStringLiteral("返回"));
     page->handInButton()->click();
     settle();
@@ -392,7 +361,7 @@ void SectionPagesTest::aRunMovesOnlyOverItsOwnPages()
 {
     // A road with a single-choice page of its own in front of the first subject's section
     // pages, leaving to the main menu.
-    TestContext t;
+    PageDriver t;
     PageDesign own = PageDesigns::singleChoice(Subject::AccountingPractice);
     own.id = QStringLiteral("OwnPage");
     t.windows.add(own.id, [&t, own] { return new QuestionPage(t.context, own); });
@@ -403,16 +372,16 @@ void SectionPagesTest::aRunMovesOnlyOverItsOwnPages()
     QCOMPARE(t.visibleWindows(), QStringList({"OwnPage"}));
 
     ExamFlow::moveTo(t.context, 24);
-    onScreen(t)->findChild<QPushButton *>(QStringLiteral("Command2_1"))->click();
+    t.press(QStringLiteral("Command2_1"));
     QCOMPARE(t.visibleWindows(), QStringList({"Form67"}));
-    onScreen(t)->findChild<QPushButton *>(QStringLiteral("Command2_0"))->click();
+    t.press(QStringLiteral("Command2_0"));
     QCOMPARE(t.visibleWindows(), QStringList({"OwnPage"}));
     ExamFlow::moveTo(t.context, 40);
-    clickLabel(onScreen(t), QStringLiteral("Label9"));
+    t.press(QStringLiteral("Label9"));
     QCOMPARE(t.visibleWindows(), QStringList({"OwnPage"}));
     QCOMPARE(t.context.store.currentQuestion(), 1);
 
-    onScreen(t)->handInButton()->click();
+    t.page()->handInButton()->click();
     settle();
     QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
     for (const char *id : {"OwnPage", "Form67", "Form68", "Form16"})

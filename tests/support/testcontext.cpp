@@ -46,12 +46,16 @@ void settle()
 
 quint32 backOf(const QLabel *cell)
 {
+    if (!cell)
+        return NoCell;
     const QColor c = cell->palette().color(QPalette::Window);
     return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
 }
 
 bool digitsCorrect(const QLabel *cell)
 {
+    if (!cell)
+        return false;
     return cell->palette().color(QPalette::WindowText) == Ui::color(QuestionState::CorrectColor);
 }
 

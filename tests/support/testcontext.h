@@ -40,6 +40,8 @@ class QLabel;
 
 // Lets windows that were unloaded go.
 void settle();
-// A number cell's back colour as 0x00BBGGRR, and whether its digits show a right answer.
+// A number cell's back colour as 0x00BBGGRR (NoCell for a missing one, which no colour
+// equals), and whether its digits show a right answer.
+inline constexpr quint32 NoCell = 0xFFFFFFFF;
 quint32 backOf(const QLabel *cell);
 bool digitsCorrect(const QLabel *cell);

@@ -80,6 +80,50 @@ bool isJournalEntry(const QString &option)
     return lines.size() > 1 && debit && credit;
 }
 
+const QStringList TextFields = {"stem", "subLine", "A", "B", "C", "D", "key", "analysis"};
+
+QStringList unknownIn(const QJsonObject &object, const QStringList &known, const QString &where)
+{
+    QStringList unknown;
+    for (const QString &member : object.keys()) {
+        if (!known.contains(member))
+            unknown << where + member;
+    }
+    return unknown;
+}
+
+// The members of a facts file that this test does not check, so that a misspelt one
+// fails instead of reading as empty and checking nothing.
+QStringList unknownFactMembers(const QJsonObject &facts)
+{
+    QStringList unknown = unknownIn(facts,
+                                    {"keys", "keyCounts", "cases", "blankForms", "multiLineAnalyses",
+                                     "analysesStartingWith", "journalOptions", "multiLineStems", "size", "sameAs",
+                                     "texts"},
+                                    {});
+    QStringList sections;
+    for (SectionKind kind : allSections)
+        sections << sectionId(kind);
+    unknown << unknownIn(facts.value(QLatin1String("keyCounts")).toObject(), sections, QStringLiteral("keyCounts."));
+    unknown << unknownIn(facts.value(QLatin1String("size")).toObject(), {"chars", "tolerance"}, QStringLiteral("size."));
+    const struct { const char *member; QStringList known; } lists[] = {
+        {"cases", {"first", "last", "caseLines", "caseChars", "caseStartsWith", "requirement", "subPrefixes"}},
+        {"sameAs", {"first", "last", "paper"}},
+        {"texts", {"n", "field", "equals", "startsWith", "contains", "notContains", "lineCount"}},
+    };
+    for (const auto &list : lists) {
+        const QString where = QLatin1String(list.member) + QLatin1Char('.');
+        for (const QJsonValue &entry : facts.value(QLatin1String(list.member)).toArray())
+            unknown << unknownIn(entry.toObject(), list.known, where);
+    }
+    for (const QJsonValue &entry : facts.value(QLatin1String("texts")).toArray()) {
+        const QString field = entry.toObject().value(QLatin1String("field")).toString();
+        if (!TextFields.contains(field))
+            unknown << QStringLiteral("texts.field ") + field;
+    }
+    return unknown;
+}
+
 } // namespace
 
 class PaperDataTest : public QObject
@@ -91,6 +135,8 @@ private Q_SLOTS:
     void everyPaper();
     void paperFacts_data();
     void paperFacts();
+    void factsWithUnknownMembersAreRejected_data();
+    void factsWithUnknownMembersAreRejected();
     void shippedFilesAreCatalogueNames();
 
 private:
@@ -183,6 +229,7 @@ void PaperDataTest::paperFacts()
     QJsonParseError error;
     const QJsonObject facts = QJsonDocument::fromJson(file.readAll(), &error).object();
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(unknownFactMembers(facts), QStringList());
     const Paper *paper = m_library.paper(subject, name);
     QVERIFY2(paper, qPrintable(m_library.lastError()));
     const auto q = [paper](int n) -> const QuestionRecord & { return paper->question(n); };
@@ -316,6 +363,42 @@ void PaperDataTest::paperFacts()
         if (check.contains(QLatin1String("lineCount")))
             QCOMPARE(linesOf(text).size(), check.value(QLatin1String("lineCount")).toInt());
     }
+}
+
+void PaperDataTest::factsWithUnknownMembersAreRejected_data()
+{
+    QTest::addColumn<QString>("spoilt");
+    QTest::addColumn<QStringList>("unknown");
+    // Each row spoils one member of a facts file that uses every kind of member.
+    const QString valid = QStringLiteral(R"({"keys": {"1": "A"}, "keyCounts": {"SingleChoice": {"A": 1}},
+        "cases": [{"first": 47, "last": 51, "caseLines": 2}], "size": {"chars": 100, "tolerance": 0.1},
+        "sameAs": [{"first": 57, "last": 61, "paper": "p"}], "texts": [{"n": 9, "field": "stem", "equals": "x"}]})");
+    const struct { const char *name; const char *from; const char *to; QStringList unknown; } rows[] = {
+        {"none", "", "", {}},
+        {"top level", "\"keys\"", "\"keyz\"", {"keyz"}},
+        {"section of a key count", "\"SingleChoice\"", "\"Single\"", {"keyCounts.Single"}},
+        {"case", "\"caseLines\"", "\"caseLine\"", {"cases.caseLine"}},
+        {"size", "\"tolerance\"", "\"tolerence\"", {"size.tolerence"}},
+        {"shared records", "\"paper\"", "\"papers\"", {"sameAs.papers"}},
+        {"text check", "\"equals\"", "\"equal\"", {"texts.equal"}},
+        {"text field", "\"stem\"", "\"stam\"", {"texts.field stam"}},
+    };
+    for (const auto &row : rows) {
+        QString spoilt = valid;
+        if (*row.from)
+            spoilt.replace(QLatin1String(row.from), QLatin1String(row.to));
+        QTest::newRow(row.name) << spoilt << row.unknown;
+    }
+}
+
+void PaperDataTest::factsWithUnknownMembersAreRejected()
+{
+    QFETCH(QString, spoilt);
+    QFETCH(QStringList, unknown);
+    QJsonParseError error;
+    const QJsonObject facts = QJsonDocument::fromJson(spoilt.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(unknownFactMembers(facts), unknown);
 }
 
 void PaperDataTest::shippedFilesAreCatalogueNames()

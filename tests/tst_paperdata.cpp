@@ -59,6 +59,40 @@ QString field(const QuestionRecord &r, const QString &name)
     return {};
 }
 
+// What any question record must hold, whatever file holds it: the faults found.
+QStringList recordFaults(const QuestionRecord &r, SectionKind kind)
+{
+    QStringList faults;
+    if (!AnswerKeyFormat::isValid(kind, r.key))
+        faults << QStringLiteral("key ") + r.key;
+    if (kind == SectionKind::MultipleChoice && r.key.size() < 2)
+        faults << QStringLiteral("a multiple-choice key needs two letters");
+    QList<QString> texts{r.stem, r.key, r.analysis};
+    if (kind != SectionKind::TrueFalse)
+        texts << r.options[0] << r.options[1] << r.options[2] << r.options[3];
+    for (const QString &text : texts) {
+        if (text.isEmpty())
+            faults << QStringLiteral("empty field");
+        if (text.startsWith(CrLf) || text.endsWith(CrLf))
+            faults << QStringLiteral("edge line break");
+        if (text.contains(CrLf + CrLf))
+            faults << QStringLiteral("empty line");
+        if (text.contains(QLatin1Char('\t')))
+            faults << QStringLiteral("tab");
+        if (text.count(QLatin1Char('\r')) != text.count(CrLf) || text.count(QLatin1Char('\n')) != text.count(CrLf))
+            faults << QStringLiteral("a line break that is not CR LF");
+    }
+    if (kind == SectionKind::TrueFalse) {
+        for (const QString &option : r.options) {
+            if (!option.isEmpty())
+                faults << QStringLiteral("true/false question with options");
+        }
+    } else if (blanksIn(lastLine(r.stem)).size() != 1) {
+        faults << QStringLiteral("a choice needs exactly one answer blank");
+    }
+    return faults;
+}
+
 QString subjectDir(Subject subject)
 {
     return subject == Subject::AccountingPractice ? QStringLiteral("accounting") : QStringLiteral("law");
@@ -163,26 +197,9 @@ void PaperDataTest::everyPaper()
     for (int n = 1; n <= PaperLayout::QuestionCount; ++n) {
         const QuestionRecord &r = paper->question(n);
         const SectionKind kind = PaperLayout::kindOf(subject, n);
-        const QString where = QStringLiteral("question %1: ").arg(n);
         QCOMPARE(r.number, n);
-        QVERIFY2(AnswerKeyFormat::isValid(kind, r.key), qPrintable(where + QStringLiteral("key ") + r.key));
-        if (kind == SectionKind::MultipleChoice)
-            QVERIFY2(r.key.size() >= 2, qPrintable(where + QStringLiteral("a multiple-choice key needs two letters")));
-        for (const QString &text : fields(r, subject)) {
-            QVERIFY2(!text.isEmpty(), qPrintable(where + QStringLiteral("empty field")));
-            QVERIFY2(!text.startsWith(CrLf) && !text.endsWith(CrLf), qPrintable(where + QStringLiteral("edge line break")));
-            QVERIFY2(!text.contains(CrLf + CrLf), qPrintable(where + QStringLiteral("empty line")));
-            QVERIFY2(!text.contains(QLatin1Char('\t')), qPrintable(where + QStringLiteral("tab")));
-            QCOMPARE(text.count(QLatin1Char('\r')), text.count(CrLf));
-            QCOMPARE(text.count(QLatin1Char('\n')), text.count(CrLf));
-        }
-        if (!PaperLayout::hasOptions(subject, n)) {
-            for (const QString &option : r.options)
-                QVERIFY2(option.isEmpty(), qPrintable(where + QStringLiteral("true/false question with options")));
-        } else {
-            QVERIFY2(blanksIn(lastLine(r.stem)).size() == 1,
-                     qPrintable(where + QStringLiteral("a choice needs exactly one answer blank")));
-        }
+        const QStringList faults = recordFaults(r, kind);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("question %1: ").arg(n) + faults.join(QStringLiteral(", "))));
     }
 
     // The case questions are covered by the cases, and a case's sub-questions carry the

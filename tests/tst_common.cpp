@@ -1,6 +1,5 @@
 #include "answerkeyformat.h"
 #include "papercatalogue.h"
-#include "paperlayout.h"
 #include "questionstate.h"
 #include "questionstore.h"
 
@@ -15,8 +14,6 @@ private Q_SLOTS:
     void keyFormat_data();
     void keyFormat();
     void letterSets();
-    void layout_data();
-    void layout();
     void catalogue();
     void colours();
     void emptyStore();
@@ -59,37 +56,6 @@ void CommonTest::letterSets()
     QCOMPARE(AnswerKeyFormat::letters(none), QString());
     const bool bd[4] = {false, true, false, true};
     QCOMPARE(AnswerKeyFormat::letters(bd), QStringLiteral("BD"));
-}
-
-void CommonTest::layout_data()
-{
-    QTest::addColumn<Subject>("subject");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<SectionKind>("kind");
-    QTest::addColumn<QString>("page");
-    const auto acc = Subject::AccountingPractice;
-    const auto law = Subject::EconomicLaw;
-    QTest::newRow("acc 24") << acc << 24 << SectionKind::SingleChoice << "Form16";
-    QTest::newRow("acc 25") << acc << 25 << SectionKind::MultipleChoice << "Form67";
-    QTest::newRow("acc 36") << acc << 36 << SectionKind::MultipleChoice << "Form67";
-    QTest::newRow("acc 37") << acc << 37 << SectionKind::TrueFalse << "Form68";
-    QTest::newRow("acc 47") << acc << 47 << SectionKind::IndefiniteChoice << "Form69";
-    QTest::newRow("law 1") << law << 1 << SectionKind::SingleChoice << "Form72";
-    QTest::newRow("law 39") << law << 39 << SectionKind::MultipleChoice << "Form73";
-    QTest::newRow("law 40") << law << 40 << SectionKind::TrueFalse << "Form74";
-    QTest::newRow("law 49") << law << 49 << SectionKind::TrueFalse << "Form74";
-    QTest::newRow("law 50") << law << 50 << SectionKind::IndefiniteChoice << "Form75";
-    QTest::newRow("law 61") << law << 61 << SectionKind::IndefiniteChoice << "Form75";
-}
-
-void CommonTest::layout()
-{
-    QFETCH(Subject, subject);
-    QFETCH(int, number);
-    QFETCH(SectionKind, kind);
-    QFETCH(QString, page);
-    QCOMPARE(PaperLayout::kindOf(subject, number), kind);
-    QCOMPARE(QLatin1String(PaperLayout::sectionOf(subject, number).pageId), page);
 }
 
 void CommonTest::catalogue()

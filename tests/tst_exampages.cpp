@@ -3,6 +3,7 @@
 #include "analysiswindow.h"
 #include "answerpanel.h"
 #include "examflow.h"
+#include "examinationpages.h"
 #include "guardedtextbox.h"
 #include "numbergrid.h"
 #include "paperchooser.h"
@@ -10,13 +11,14 @@
 #include "questionpage.h"
 #include "questionstate.h"
 #include "resultwindow.h"
-#include "testcontext.h"
+#include "pagedriver.h"
 #include "ui.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,29 +27,6 @@ using namespace QuestionState;
 namespace {
 
 const QString Paper1 = QStringLiteral("全真模拟试题（第1套）");
-
-// A started paper and the page on screen.
-struct Exam
-{
-    explicit Exam(Subject subject = Subject::AccountingPractice, bool examMode = false)
-    {
-        if (examMode)
-            QVERIFY(PaperStart::startExamination(t.context, subject));
-        else
-            QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
-    }
-
-    QuestionPage *page() { return ExamFlow::visiblePage(t.context); }
-    void choose(int option) { page()->answers()->button(option)->click(); }
-    void mark() { page()->markBox()->click(); }
-    void go(int n) { QTest::mouseClick(page()->grid()->cell(n), Qt::LeftButton); }
-    void press(const char *name) { page()->findChild<QPushButton *>(QLatin1String(name))->click(); }
-    int current() const { return t.context.store.currentQuestion(); }
-    QLabel *cell(int n) { return page()->grid()->cell(n); }
-    ResultWindow *result() { return t.window<ResultWindow>("Form71"); }
-
-    TestContext t;
-};
 
 } // namespace
 
@@ -72,6 +51,8 @@ private Q_SLOTS:
     void resultWindowFollowUps();
     void quitExaminationReturnsToSubjectChoice();
     void closingResultWindowKeepsTheAnswers();
+    void theDesignDecidesThePagesParts_data();
+    void theDesignDecidesThePagesParts();
 };
 
 void ExamPagesTest::trainingStartShowsQuestionOne_data()
@@ -91,7 +72,8 @@ void ExamPagesTest::trainingStartShowsQuestionOne()
     QFETCH(QString, id);
     QFETCH(QString, title);
     QFETCH(QString, stem);
-    Exam e(subject);
+    PageDriver e;
+    QVERIFY(e.start(subject));
     QCOMPARE(e.page()->id(), id);
     QCOMPARE(e.page()->windowTitle(), title);
     QCOMPARE(e.page()->questionText()->toPlainText(), stem);
@@ -104,7 +86,7 @@ void ExamPagesTest::trainingStartShowsQuestionOne()
     QCOMPARE(backOf(e.cell(2)), UnvisitedColor);
     QCOMPARE(e.page()->answers()->answer(), QString());
     QVERIFY(!e.page()->markBox()->isChecked());
-    QCOMPARE(e.t.visibleWindows(), QStringList({id}));
+    QCOMPARE(e.visibleWindows(), QStringList({id}));
 }
 
 void ExamPagesTest::answersGetVerdicts_data()
@@ -127,23 +109,25 @@ void ExamPagesTest::answersGetVerdicts()
     QFETCH(QList<int>, choices);
     QFETCH(QString, feedback);
     QFETCH(QString, score);
-    Exam e(Subject::AccountingPractice, examMode);
+    PageDriver e;
+    QVERIFY(e.start(Subject::AccountingPractice, examMode));
     e.go(2);
     for (int option : choices)
         e.choose(option);
     QCOMPARE(e.page()->feedback()->text(), feedback);
-    QCOMPARE(e.t.session.sheet().cellColor(2), AnsweredColor);
+    QCOMPARE(e.session.sheet().cellColor(2), AnsweredColor);
     // The hand-in button reads "交卷" only in the examination; grade either way.
-    ExamFlow::handIn(e.t.context);
+    ExamFlow::handIn(e.context);
     QCOMPARE(e.result()->score(), score);
-    QVERIFY(e.t.isVisible("Form71"));
+    QVERIFY(e.isVisible("Form71"));
 }
 
 void ExamPagesTest::pageShowsEachQuestionsOwnState()
 {
-    Exam e;
+    PageDriver e;
+    QVERIFY(e.start());
     e.choose(2);                 // question 1: C
-    e.press("Command2_1");       // to 2
+    e.press(QStringLiteral("Command2_1"));       // to 2
     QCOMPARE(e.current(), 2);
     QCOMPARE(e.page()->answers()->answer(), QString());
     QCOMPARE(e.page()->feedback()->text(), QString());
@@ -152,8 +136,8 @@ void ExamPagesTest::pageShowsEachQuestionsOwnState()
     e.mark();                    // question 2: marked, no answer
     e.go(5);
     e.choose(0);
-    e.press("Command2_0");       // back to 4
-    e.press("Command2_0");       // back to 3
+    e.press(QStringLiteral("Command2_0"));       // back to 4
+    e.press(QStringLiteral("Command2_0"));       // back to 3
     QCOMPARE(backOf(e.cell(2)), MarkedColor);
     QCOMPARE(backOf(e.cell(5)), AnsweredColor);
     e.go(1);
@@ -164,18 +148,19 @@ void ExamPagesTest::pageShowsEachQuestionsOwnState()
     e.go(2);
     QVERIFY(e.page()->markBox()->isChecked());
     QCOMPARE(e.page()->answers()->answer(), QString());
-    QCOMPARE(e.t.session.sheet().answer(1), QStringLiteral("C"));
-    QCOMPARE(e.t.session.sheet().answer(5), QStringLiteral("A"));
+    QCOMPARE(e.session.sheet().answer(1), QStringLiteral("C"));
+    QCOMPARE(e.session.sheet().answer(5), QStringLiteral("A"));
 }
 
 void ExamPagesTest::markAndUnmark()
 {
-    Exam e;
+    PageDriver e;
+    QVERIFY(e.start());
     e.go(3);
     e.mark();
     QCOMPARE(backOf(e.cell(3)), MarkedColor);
     e.mark();
-    QVERIFY(!e.t.session.sheet().isMarked(3));
+    QVERIFY(!e.session.sheet().isMarked(3));
     QCOMPARE(backOf(e.cell(3)), CurrentColor);
     e.mark();
     e.choose(0);
@@ -190,42 +175,46 @@ void ExamPagesTest::markAndUnmark()
 
 void ExamPagesTest::previousAtFirstQuestion()
 {
-    Exam e;
+    PageDriver e;
+    QVERIFY(e.start());
     e.choose(0);
-    AnalysisWindow::open(e.t.context);
-    e.press("Command2_0");
+    AnalysisWindow::open(e.context);
+    e.press(QStringLiteral("Command2_0"));
     settle();
-    QCOMPARE(e.t.messages.shown.size(), 1);
-    QCOMPARE(e.t.messages.shown.first().title, QStringLiteral("提示"));
-    QCOMPARE(e.t.messages.shown.first().text, QStringLiteral("请单击“下一题”按钮！"));
+    QCOMPARE(e.messages.shown.size(), 1);
+    QCOMPARE(e.messages.shown.first().title, QStringLiteral("提示"));
+    QCOMPARE(e.messages.shown.first().text, QStringLiteral("请单击“下一题”按钮！"));
     QCOMPARE(e.current(), 1);
-    QVERIFY(!e.t.isVisible("Form9"));
+    QVERIFY(!e.isVisible("Form9"));
     QCOMPARE(e.page()->answers()->answer(), QStringLiteral("A"));
-    e.press("Command2_1");
+    e.press(QStringLiteral("Command2_1"));
     QCOMPARE(e.current(), 2);
-    e.press("Command2_0");
+    e.press(QStringLiteral("Command2_0"));
     QCOMPARE(e.current(), 1);
-    QCOMPARE(e.t.messages.shown.size(), 1);
+    QCOMPARE(e.messages.shown.size(), 1);
 }
 
 void ExamPagesTest::analysisWindowFollowsTheQuestion()
 {
-    Exam e;
+    PageDriver e;
+    QVERIFY(e.start());
     e.page()->analysisButton()->click();
     e.page()->analysisButton()->click();
-    QVERIFY(e.t.isVisible("Form9"));
-    QCOMPARE(e.t.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：A\r\n分析：甲单选题1的解析。"));
+    QVERIFY(e.isVisible("Form9"));
+    QCOMPARE(e.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：A\r\n分析：甲单选题1的解析。"));
     e.go(7);
     settle();
-    QVERIFY(!e.t.isVisible("Form9"));
+    QVERIFY(!e.isVisible("Form9"));
     e.page()->analysisButton()->click();
-    QCOMPARE(e.t.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：C\r\n分析：甲单选题7的解析。"));
+    QCOMPARE(e.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：C\r\n分析：甲单选题7的解析。"));
 }
 
 void ExamPagesTest::questionTextCannotBeCopied()
 {
-    Exam e;
-    GuardedTextBox *text = e.page()->questionText();
+    PageDriver e;
+    QVERIFY(e.start());
+    auto *text = qobject_cast<GuardedTextBox *>(e.page()->questionText());
+    QVERIFY(text);
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->guardMenu()->actions().size(), 1);
     QCOMPARE(text->guardMenu()->actions().first()->text(), QStringLiteral("内容不可复制"));
@@ -233,7 +222,8 @@ void ExamPagesTest::questionTextCannotBeCopied()
 
 void ExamPagesTest::handInCountsFinalAnswers()
 {
-    Exam e(Subject::AccountingPractice, true);
+    PageDriver e;
+    QVERIFY(e.start(Subject::AccountingPractice, true));
     QCOMPARE(e.page()->handInButton()->text(), QStringLiteral("交卷"));
     QVERIFY(!e.page()->analysisButton()->isVisibleTo(e.page()));
     e.choose(0);     // 1: A, right
@@ -256,28 +246,30 @@ void ExamPagesTest::handInCountsFinalAnswers()
 
 void ExamPagesTest::leavingGivesAFreshSheet()
 {
-    Exam e;
+    PageDriver e;
+    QVERIFY(e.start());
     e.choose(0);
     e.mark();
     e.page()->handInButton()->click(); // "返回" in training
     settle();
-    QCOMPARE(e.t.visibleWindows(), QStringList({"Form10"}));
+    QCOMPARE(e.visibleWindows(), QStringList({"Form10"}));
     for (const char *id : {"Form16", "Form71", "Form9"})
-        QVERIFY2(!e.t.windows.isLoaded(QLatin1String(id)), id);
-    QVERIFY(!e.t.session.isActive());
+        QVERIFY2(!e.windows.isLoaded(QLatin1String(id)), id);
+    QVERIFY(!e.session.isActive());
 
-    e.t.window<PaperChooser>("Form10")->confirm();
-    QCOMPARE(e.t.session.sheet().answer(1), QString());
-    QVERIFY(!e.t.session.sheet().isMarked(1));
+    e.window<PaperChooser>("Form10")->confirm();
+    QCOMPARE(e.session.sheet().answer(1), QString());
+    QVERIFY(!e.session.sheet().isMarked(1));
     QCOMPARE(e.page()->answers()->answer(), QString());
-    ExamFlow::handIn(e.t.context);
+    ExamFlow::handIn(e.context);
     QCOMPARE(e.result()->score(), QStringLiteral("0"));
 }
 
 void ExamPagesTest::countdownRunsOnThePage()
 {
-    Exam e(Subject::EconomicLaw, true);
-    Countdown &countdown = e.t.session.countdown();
+    PageDriver e;
+    QVERIFY(e.start(Subject::EconomicLaw, true));
+    Countdown &countdown = e.session.countdown();
     QVERIFY(countdown.isRunning());
     QCOMPARE(e.page()->clocks(), QStringList({"2", "0", "0"}));
     countdown.tick();
@@ -285,40 +277,42 @@ void ExamPagesTest::countdownRunsOnThePage()
     for (int i = 1; i < Countdown::Duration - Countdown::NoticeAt; ++i)
         countdown.tick();
     QCOMPARE(e.page()->clocks(), QStringList({"0", "5", "0"}));
-    QVERIFY(e.t.isVisible("Form17"));
-    e.t.window<AppWindow>("Form17")->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QVERIFY(e.isVisible("Form17"));
+    e.window<AppWindow>("Form17")->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     settle();
-    QVERIFY(!e.t.windows.isLoaded(QStringLiteral("Form17")));
+    QVERIFY(!e.windows.isLoaded(QStringLiteral("Form17")));
     countdown.tick();
-    QVERIFY(!e.t.windows.isLoaded(QStringLiteral("Form17")));
-    QVERIFY(e.t.messages.shown.isEmpty());
+    QVERIFY(!e.windows.isLoaded(QStringLiteral("Form17")));
+    QVERIFY(e.messages.shown.isEmpty());
 }
 
 void ExamPagesTest::timeUpEndsTheExamination()
 {
-    Exam e(Subject::AccountingPractice, true);
+    PageDriver e;
+    QVERIFY(e.start(Subject::AccountingPractice, true));
     e.choose(0);
-    AnalysisWindow::open(e.t.context);
-    Countdown &countdown = e.t.session.countdown();
+    AnalysisWindow::open(e.context);
+    Countdown &countdown = e.session.countdown();
     while (countdown.isRunning())
         countdown.tick();
     settle();
-    QCOMPARE(e.t.messages.texts(), QStringList({"时间已到，考试结束！"}));
-    QCOMPARE(e.t.messages.shown.first().title, QString());
+    QCOMPARE(e.messages.texts(), QStringList({"时间已到，考试结束！"}));
+    QCOMPARE(e.messages.shown.first().title, QString());
     // The time is over: no page is left to change an answer on.
-    QCOMPARE(e.t.visibleWindows(), QStringList({"Form17", "Form71"}));
+    QCOMPARE(e.visibleWindows(), QStringList({"Form17", "Form71"}));
     QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
-    QCOMPARE(e.t.window<QuestionPage>("Form16")->clocks(), QStringList({"0", "0", "0"}));
+    QCOMPARE(e.window<QuestionPage>("Form16")->clocks(), QStringList({"0", "0", "0"}));
     countdown.tick();
-    QCOMPARE(e.t.messages.shown.size(), 1);
+    QCOMPARE(e.messages.shown.size(), 1);
 }
 
 void ExamPagesTest::resultWindowFollowUps()
 {
-    Exam e(Subject::EconomicLaw, true);
+    PageDriver e;
+    QVERIFY(e.start(Subject::EconomicLaw, true));
     e.page()->handInButton()->click();
     e.result()->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); // 重做试题并可重新提交评分
-    QVERIFY(!e.t.isVisible("Form71"));
+    QVERIFY(!e.isVisible("Form71"));
     QVERIFY(e.page()->reminder()->isVisibleTo(e.page()));
     QCOMPARE(e.page()->reminder()->text().left(6), QStringLiteral("   提醒："));
     QCOMPARE(e.page()->handInButton()->text(), QStringLiteral("交卷"));
@@ -328,48 +322,97 @@ void ExamPagesTest::resultWindowFollowUps()
     QCOMPARE(e.page()->handInButton()->text(), QStringLiteral("返回"));
     QVERIFY(e.page()->analysisButton()->isVisibleTo(e.page()));
     QVERIFY(!e.page()->reminder()->isVisibleTo(e.page()));
-    QCOMPARE(e.t.visibleWindows(), QStringList({"Form72"}));
+    QCOMPARE(e.visibleWindows(), QStringList({"Form72"}));
 
     // After a time-up hid the pages, a follow-up brings the single-choice page back.
-    ExamFlow::moveTo(e.t.context, 45);
-    Countdown &countdown = e.t.session.countdown();
+    ExamFlow::moveTo(e.context, 45);
+    Countdown &countdown = e.session.countdown();
     while (countdown.isRunning())
         countdown.tick();
     QVERIFY(!e.page());
     e.result()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    QCOMPARE(e.t.visibleWindows(), QStringList({"Form17", "Form72"}));
+    QCOMPARE(e.visibleWindows(), QStringList({"Form17", "Form72"}));
     QCOMPARE(e.current(), 1);
 }
 
 void ExamPagesTest::quitExaminationReturnsToSubjectChoice()
 {
-    Exam e(Subject::AccountingPractice, true);
+    PageDriver e;
+    QVERIFY(e.start(Subject::AccountingPractice, true));
     e.choose(0);
     e.page()->handInButton()->click();
     e.result()->findChild<QPushButton *>(QStringLiteral("Command2"))->click(); // 退出考试
     settle();
-    QCOMPARE(e.t.visibleWindows(), QStringList({"Form70"}));
-    QVERIFY(!e.t.windows.isLoaded(QStringLiteral("Form16")));
-    QVERIFY(!e.t.windows.isLoaded(QStringLiteral("Form71")));
-    QVERIFY(!e.t.session.isActive());
-    QVERIFY(!e.t.session.countdown().isRunning());
-    QVERIFY(PaperStart::startExamination(e.t.context, Subject::AccountingPractice));
-    QCOMPARE(e.t.session.sheet().answer(1), QString());
-    QCOMPARE(e.t.session.countdown().remaining(), Countdown::Duration);
+    QCOMPARE(e.visibleWindows(), QStringList({"Form70"}));
+    QVERIFY(!e.windows.isLoaded(QStringLiteral("Form16")));
+    QVERIFY(!e.windows.isLoaded(QStringLiteral("Form71")));
+    QVERIFY(!e.session.isActive());
+    QVERIFY(!e.session.countdown().isRunning());
+    QVERIFY(e.startExamination(Subject::AccountingPractice));
+    QCOMPARE(e.session.sheet().answer(1), QString());
+    QCOMPARE(e.session.countdown().remaining(), Countdown::Duration);
 }
 
 void ExamPagesTest::closingResultWindowKeepsTheAnswers()
 {
-    Exam e(Subject::AccountingPractice, true);
+    PageDriver e;
+    QVERIFY(e.start(Subject::AccountingPractice, true));
     e.choose(0);
     e.page()->handInButton()->click();
     e.result()->close();
     settle();
-    QVERIFY(e.t.windows.isLoaded(QStringLiteral("Form71")));
-    QCOMPARE(e.t.visibleWindows(), QStringList({"Form16"}));
-    QCOMPARE(e.t.session.sheet().answer(1), QStringLiteral("A"));
+    QVERIFY(e.windows.isLoaded(QStringLiteral("Form71")));
+    QCOMPARE(e.visibleWindows(), QStringList({"Form16"}));
+    QCOMPARE(e.session.sheet().answer(1), QStringLiteral("A"));
     e.page()->handInButton()->click();
     QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
+}
+
+void ExamPagesTest::theDesignDecidesThePagesParts_data()
+{
+    QTest::addColumn<bool>("parts");
+    QTest::addColumn<QuestionArea::TextBox>("textBox");
+    QTest::newRow("every part, guarded text") << true << QuestionArea::TextBox::Guarded;
+    QTest::newRow("question area alone, editable text") << false << QuestionArea::TextBox::Editable;
+}
+
+void ExamPagesTest::theDesignDecidesThePagesParts()
+{
+    QFETCH(bool, parts);
+    QFETCH(QuestionArea::TextBox, textBox);
+    TestContext t;
+    PageDesign design = PageDesigns::singleChoice(Subject::AccountingPractice);
+    design.id = QStringLiteral("Designed");
+    design.parts = {parts, parts, parts, parts};
+    design.questionText = textBox;
+    design.headerLines = {{QStringLiteral("title"), QStringLiteral("页眉一"), 15},
+                          {QStringLiteral("subjectTitle"), QStringLiteral("页眉二"), 15}};
+    t.windows.add(design.id, [&t, design] { return new QuestionPage(t.context, design); });
+    PageSet pages = PageDesigns::examinationPageSet(Subject::AccountingPractice);
+    pages.sections[0] = design.id;
+    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1, pages));
+
+    auto *page = t.window<QuestionPage>("Designed");
+    QVERIFY(page && page->isVisible());
+    QCOMPARE(page->questionText()->toPlainText(), QStringLiteral("甲单选题1的题干（）。"));
+    QCOMPARE(page->questionText()->isReadOnly(), textBox == QuestionArea::TextBox::Guarded);
+    QCOMPARE(page->grid() != nullptr, parts);
+    QCOMPARE(page->clocks(), parts ? QStringList({"2", "0", "0"}) : QStringList());
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label9")) != nullptr, parts);  // the single-choice tab
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label1")) != nullptr, parts);  // the header band
+    auto *title = page->findChild<QLabel *>(QStringLiteral("Label5"));
+    QCOMPARE(title ? title->text() : QString(), parts ? QStringLiteral("页眉一") : QString());
+    QVERIFY(!page->findChild<QLabel *>(QStringLiteral("Label3"))); // no line the design does not name
+    if (parts) {
+        page->setHeaderText(QStringLiteral("subjectTitle"), QStringLiteral("页眉三"));
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label6"))->text(), QStringLiteral("页眉三"));
+    }
+
+    // Without a grid the page still answers and moves through the session.
+    page->answers()->button(0)->click();
+    QCOMPARE(t.session.sheet().answer(1), QStringLiteral("A"));
+    page->area()->nextButton()->click();
+    QCOMPARE(t.context.store.currentQuestion(), 2);
 }
 
 QTEST_MAIN(ExamPagesTest)

@@ -59,6 +59,40 @@ QString field(const QuestionRecord &r, const QString &name)
     return {};
 }
 
+// What any question record must hold, whatever file holds it: the faults found.
+QStringList recordFaults(const QuestionRecord &r, SectionKind kind)
+{
+    QStringList faults;
+    if (!AnswerKeyFormat::isValid(kind, r.key))
+        faults << QStringLiteral("key ") + r.key;
+    if (kind == SectionKind::MultipleChoice && r.key.size() < 2)
+        faults << QStringLiteral("a multiple-choice key needs two letters");
+    QList<QString> texts{r.stem, r.key, r.analysis};
+    if (kind != SectionKind::TrueFalse)
+        texts << r.options[0] << r.options[1] << r.options[2] << r.options[3];
+    for (const QString &text : texts) {
+        if (text.isEmpty())
+            faults << QStringLiteral("empty field");
+        if (text.startsWith(CrLf) || text.endsWith(CrLf))
+            faults << QStringLiteral("edge line break");
+        if (text.contains(CrLf + CrLf))
+            faults << QStringLiteral("empty line");
+        if (text.contains(QLatin1Char('\t')))
+            faults << QStringLiteral("tab");
+        if (text.count(QLatin1Char('\r')) != text.count(CrLf) || text.count(QLatin1Char('\n')) != text.count(CrLf))
+            faults << QStringLiteral("a line break that is not CR LF");
+    }
+    if (kind == SectionKind::TrueFalse) {
+        for (const QString &option : r.options) {
+            if (!option.isEmpty())
+                faults << QStringLiteral("true/false question with options");
+        }
+    } else if (blanksIn(lastLine(r.stem)).size() != 1) {
+        faults << QStringLiteral("a choice needs exactly one answer blank");
+    }
+    return faults;
+}
+
 QString subjectDir(Subject subject)
 {
     return subject == Subject::AccountingPractice ? QStringLiteral("accounting") : QStringLiteral("law");
@@ -80,6 +114,50 @@ bool isJournalEntry(const QString &option)
     return lines.size() > 1 && debit && credit;
 }
 
+const QStringList TextFields = {"stem", "subLine", "A", "B", "C", "D", "key", "analysis"};
+
+QStringList unknownIn(const QJsonObject &object, const QStringList &known, const QString &where)
+{
+    QStringList unknown;
+    for (const QString &member : object.keys()) {
+        if (!known.contains(member))
+            unknown << where + member;
+    }
+    return unknown;
+}
+
+// The members of a facts file that this test does not check, so that a misspelt one
+// fails instead of reading as empty and checking nothing.
+QStringList unknownFactMembers(const QJsonObject &facts)
+{
+    QStringList unknown = unknownIn(facts,
+                                    {"keys", "keyCounts", "cases", "blankForms", "multiLineAnalyses",
+                                     "analysesStartingWith", "journalOptions", "multiLineStems", "size", "sameAs",
+                                     "texts"},
+                                    {});
+    QStringList sections;
+    for (SectionKind kind : allSections)
+        sections << sectionId(kind);
+    unknown << unknownIn(facts.value(QLatin1String("keyCounts")).toObject(), sections, QStringLiteral("keyCounts."));
+    unknown << unknownIn(facts.value(QLatin1String("size")).toObject(), {"chars", "tolerance"}, QStringLiteral("size."));
+    const struct { const char *member; QStringList known; } lists[] = {
+        {"cases", {"first", "last", "caseLines", "caseChars", "caseStartsWith", "requirement", "subPrefixes"}},
+        {"sameAs", {"first", "last", "paper"}},
+        {"texts", {"n", "field", "equals", "startsWith", "contains", "notContains", "lineCount"}},
+    };
+    for (const auto &list : lists) {
+        const QString where = QLatin1String(list.member) + QLatin1Char('.');
+        for (const QJsonValue &entry : facts.value(QLatin1String(list.member)).toArray())
+            unknown << unknownIn(entry.toObject(), list.known, where);
+    }
+    for (const QJsonValue &entry : facts.value(QLatin1String("texts")).toArray()) {
+        const QString field = entry.toObject().value(QLatin1String("field")).toString();
+        if (!TextFields.contains(field))
+            unknown << QStringLiteral("texts.field ") + field;
+    }
+    return unknown;
+}
+
 } // namespace
 
 class PaperDataTest : public QObject
@@ -91,6 +169,8 @@ private Q_SLOTS:
     void everyPaper();
     void paperFacts_data();
     void paperFacts();
+    void factsWithUnknownMembersAreRejected_data();
+    void factsWithUnknownMembersAreRejected();
     void shippedFilesAreCatalogueNames();
 
 private:
@@ -117,26 +197,9 @@ void PaperDataTest::everyPaper()
     for (int n = 1; n <= PaperLayout::QuestionCount; ++n) {
         const QuestionRecord &r = paper->question(n);
         const SectionKind kind = PaperLayout::kindOf(subject, n);
-        const QString where = QStringLiteral("question %1: ").arg(n);
         QCOMPARE(r.number, n);
-        QVERIFY2(AnswerKeyFormat::isValid(kind, r.key), qPrintable(where + QStringLiteral("key ") + r.key));
-        if (kind == SectionKind::MultipleChoice)
-            QVERIFY2(r.key.size() >= 2, qPrintable(where + QStringLiteral("a multiple-choice key needs two letters")));
-        for (const QString &text : fields(r, subject)) {
-            QVERIFY2(!text.isEmpty(), qPrintable(where + QStringLiteral("empty field")));
-            QVERIFY2(!text.startsWith(CrLf) && !text.endsWith(CrLf), qPrintable(where + QStringLiteral("edge line break")));
-            QVERIFY2(!text.contains(CrLf + CrLf), qPrintable(where + QStringLiteral("empty line")));
-            QVERIFY2(!text.contains(QLatin1Char('\t')), qPrintable(where + QStringLiteral("tab")));
-            QCOMPARE(text.count(QLatin1Char('\r')), text.count(CrLf));
-            QCOMPARE(text.count(QLatin1Char('\n')), text.count(CrLf));
-        }
-        if (!PaperLayout::hasOptions(subject, n)) {
-            for (const QString &option : r.options)
-                QVERIFY2(option.isEmpty(), qPrintable(where + QStringLiteral("true/false question with options")));
-        } else {
-            QVERIFY2(blanksIn(lastLine(r.stem)).size() == 1,
-                     qPrintable(where + QStringLiteral("a choice needs exactly one answer blank")));
-        }
+        const QStringList faults = recordFaults(r, kind);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("question %1: ").arg(n) + faults.join(QStringLiteral(", "))));
     }
 
     // The case questions are covered by the cases, and a case's sub-questions carry the
@@ -183,6 +246,7 @@ void PaperDataTest::paperFacts()
     QJsonParseError error;
     const QJsonObject facts = QJsonDocument::fromJson(file.readAll(), &error).object();
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(unknownFactMembers(facts), QStringList());
     const Paper *paper = m_library.paper(subject, name);
     QVERIFY2(paper, qPrintable(m_library.lastError()));
     const auto q = [paper](int n) -> const QuestionRecord & { return paper->question(n); };
@@ -316,6 +380,42 @@ void PaperDataTest::paperFacts()
         if (check.contains(QLatin1String("lineCount")))
             QCOMPARE(linesOf(text).size(), check.value(QLatin1String("lineCount")).toInt());
     }
+}
+
+void PaperDataTest::factsWithUnknownMembersAreRejected_data()
+{
+    QTest::addColumn<QString>("spoilt");
+    QTest::addColumn<QStringList>("unknown");
+    // Each row spoils one member of a facts file that uses every kind of member.
+    const QString valid = QStringLiteral(R"({"keys": {"1": "A"}, "keyCounts": {"SingleChoice": {"A": 1}},
+        "cases": [{"first": 47, "last": 51, "caseLines": 2}], "size": {"chars": 100, "tolerance": 0.1},
+        "sameAs": [{"first": 57, "last": 61, "paper": "p"}], "texts": [{"n": 9, "field": "stem", "equals": "x"}]})");
+    const struct { const char *name; const char *from; const char *to; QStringList unknown; } rows[] = {
+        {"none", "", "", {}},
+        {"top level", "\"keys\"", "\"keyz\"", {"keyz"}},
+        {"section of a key count", "\"SingleChoice\"", "\"Single\"", {"keyCounts.Single"}},
+        {"case", "\"caseLines\"", "\"caseLine\"", {"cases.caseLine"}},
+        {"size", "\"tolerance\"", "\"tolerence\"", {"size.tolerence"}},
+        {"shared records", "\"paper\"", "\"papers\"", {"sameAs.papers"}},
+        {"text check", "\"equals\"", "\"equal\"", {"texts.equal"}},
+        {"text field", "\"stem\"", "\"stam\"", {"texts.field stam"}},
+    };
+    for (const auto &row : rows) {
+        QString spoilt = valid;
+        if (*row.from)
+            spoilt.replace(QLatin1String(row.from), QLatin1String(row.to));
+        QTest::newRow(row.name) << spoilt << row.unknown;
+    }
+}
+
+void PaperDataTest::factsWithUnknownMembersAreRejected()
+{
+    QFETCH(QString, spoilt);
+    QFETCH(QStringList, unknown);
+    QJsonParseError error;
+    const QJsonObject facts = QJsonDocument::fromJson(spoilt.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(unknownFactMembers(facts), unknown);
 }
 
 void PaperDataTest::shippedFilesAreCatalogueNames()

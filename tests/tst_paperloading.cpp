@@ -97,6 +97,13 @@ void PaperLoadingTest::readerErrors_data()
         q.replace(0, first);
         r.insert(QStringLiteral("questions"), q);
     });
+    QTest::newRow("key in no known form") << paperJson([](QJsonObject &r) {
+        QJsonArray q = r.value(QStringLiteral("questions")).toArray();
+        QJsonObject first = q.at(0).toObject();
+        first.insert(QStringLiteral("key"), QStringLiteral("a"));
+        q.replace(0, first);
+        r.insert(QStringLiteral("questions"), q);
+    });
     QTest::newRow("case question outside a case") << paperJson([](QJsonObject &r) { r.remove(QStringLiteral("cases")); });
     QTest::newRow("unresolved reference") << paperJson([](QJsonObject &r) {
         QJsonArray q = r.value(QStringLiteral("questions")).toArray();

@@ -4,6 +4,7 @@
 #include "answerkeyformat.h"
 #include "answerpanel.h"
 #include "examflow.h"
+#include "examinationpages.h"
 #include "grading.h"
 #include "guardedtextbox.h"
 #include "numbergrid.h"
@@ -12,7 +13,7 @@
 #include "questionpage.h"
 #include "questionstate.h"
 #include "resultwindow.h"
-#include "testcontext.h"
+#include "pagedriver.h"
 #include "ui.h"
 
 #include <QAbstractButton>
@@ -27,33 +28,6 @@ namespace {
 
 const QString Paper1 = QStringLiteral("全真模拟试题（第1套）");
 
-QuestionPage *onScreen(TestContext &t)
-{
-    return ExamFlow::visiblePage(t.context);
-}
-
-void clickLabel(QWidget *page, const QString &name)
-{
-    auto *label = page->findChild<QLabel *>(name);
-    QVERIFY2(label, qPrintable(name));
-    QTest::mouseClick(label, Qt::LeftButton);
-}
-
-// Ticks exactly the given answer on the page on screen, as the candidate would.
-void answerWith(TestContext &t, const QString &answer)
-{
-    AnswerPanel *panel = onScreen(t)->answers();
-    for (int i = 0; i < panel->buttonCount(); ++i) {
-        QAbstractButton *button = panel->button(i);
-        const QString value = panel->kind() == SectionKind::TrueFalse
-                                  ? (i == 0 ? AnswerKeyFormat::True : AnswerKeyFormat::False)
-                                  : QString(QChar(u'A' + i));
-        if (answer.contains(value) != button->isChecked())
-            button->click();
-    }
-}
-
-
 } // namespace
 
 class SectionPagesTest : public QObject
@@ -61,6 +35,8 @@ class SectionPagesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void sectionsAndTheirPages_data();
+    void sectionsAndTheirPages();
     void navigation_data();
     void navigation();
     void ownTabDoesNothing();
@@ -74,7 +50,39 @@ private Q_SLOTS:
     void wholePaper();
     void returnFromAnySectionLeavesThePaper_data();
     void returnFromAnySectionLeavesThePaper();
+    void aRunMovesOnlyOverItsOwnPages();
 };
+
+void SectionPagesTest::sectionsAndTheirPages_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QString>("page");
+    const auto acc = Subject::AccountingPractice;
+    const auto law = Subject::EconomicLaw;
+    QTest::newRow("acc 24") << acc << 24 << SectionKind::SingleChoice << "Form16";
+    QTest::newRow("acc 25") << acc << 25 << SectionKind::MultipleChoice << "Form67";
+    QTest::newRow("acc 36") << acc << 36 << SectionKind::MultipleChoice << "Form67";
+    QTest::newRow("acc 37") << acc << 37 << SectionKind::TrueFalse << "Form68";
+    QTest::newRow("acc 47") << acc << 47 << SectionKind::IndefiniteChoice << "Form69";
+    QTest::newRow("law 1") << law << 1 << SectionKind::SingleChoice << "Form72";
+    QTest::newRow("law 39") << law << 39 << SectionKind::MultipleChoice << "Form73";
+    QTest::newRow("law 40") << law << 40 << SectionKind::TrueFalse << "Form74";
+    QTest::newRow("law 49") << law << 49 << SectionKind::TrueFalse << "Form74";
+    QTest::newRow("law 50") << law << 50 << SectionKind::IndefiniteChoice << "Form75";
+    QTest::newRow("law 61") << law << 61 << SectionKind::IndefiniteChoice << "Form75";
+}
+
+void SectionPagesTest::sectionsAndTheirPages()
+{
+    QFETCH(Subject, subject);
+    QFETCH(int, number);
+    QFETCH(SectionKind, kind);
+    QFETCH(QString, page);
+    QCOMPARE(PaperLayout::kindOf(subject, number), kind);
+    QCOMPARE(PageDesigns::examinationPageSet(subject).page(kind), page);
+}
 
 void SectionPagesTest::navigation_data()
 {
@@ -126,17 +134,13 @@ void SectionPagesTest::navigation()
     QFETCH(QString, action);
     QFETCH(QString, page);
     QFETCH(int, question);
-    TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
+    PageDriver t;
+    QVERIFY(t.startTraining(subject));
     ExamFlow::moveTo(t.context, from);
-    QuestionPage *source = onScreen(t);
-    if (auto *button = source->findChild<QPushButton *>(action))
-        button->click();
-    else
-        clickLabel(source, action);
+    t.press(action);
     QCOMPARE(t.visibleWindows(), QStringList({page}));
     QCOMPARE(t.context.store.currentQuestion(), question);
-    QuestionPage *target = onScreen(t);
+    QuestionPage *target = t.page();
     QCOMPARE(target->questionText()->toPlainText(), t.context.store.stem(question).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(backOf(target->grid()->cell(question)), CurrentColor);
     QVERIFY(t.messages.shown.isEmpty());
@@ -144,10 +148,10 @@ void SectionPagesTest::navigation()
 
 void SectionPagesTest::ownTabDoesNothing()
 {
-    TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    PageDriver t;
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
     ExamFlow::moveTo(t.context, 30);
-    clickLabel(onScreen(t), QStringLiteral("Label35"));
+    t.press(QStringLiteral("Label35"));
     QCOMPARE(t.context.store.currentQuestion(), 30);
     QCOMPARE(t.visibleWindows(), QStringList({"Form67"}));
 }
@@ -178,22 +182,22 @@ void SectionPagesTest::letterSetVerdicts()
         QCOMPARE(AnswerCheck::verdictText(kind, v), verdict);
     }
     // And through a page: the fixture's question 26 has the key "ACD".
-    TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    PageDriver t;
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
     ExamFlow::moveTo(t.context, 26);
     t.context.store.write(QuestionStore::Key, 26, key);
-    answerWith(t, ticked);
+    t.answerWith(ticked);
     if (!ticked.isEmpty())
-        QCOMPARE(onScreen(t)->feedback()->text(), verdict);
+        QCOMPARE(t.page()->feedback()->text(), verdict);
     QCOMPARE(t.session.sheet().answer(26), ticked);
 }
 
 void SectionPagesTest::trueFalseVerdicts()
 {
-    TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::EconomicLaw, Paper1));
+    PageDriver t;
+    QVERIFY(t.startTraining(Subject::EconomicLaw));
     ExamFlow::moveTo(t.context, 41); // key √
-    QuestionPage *page = onScreen(t);
+    QuestionPage *page = t.page();
     page->answers()->button(1)->click();
     QCOMPARE(page->feedback()->text(), QStringLiteral("您的判断不正确！"));
     page->answers()->button(0)->click();
@@ -204,16 +208,16 @@ void SectionPagesTest::trueFalseVerdicts()
 
 void SectionPagesTest::everyWayOntoAPageShowsItsOwnQuestion()
 {
-    TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    PageDriver t;
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
     ExamFlow::moveTo(t.context, 25);
-    answerWith(t, QStringLiteral("BD"));
-    onScreen(t)->markBox()->click();
+    t.answerWith(QStringLiteral("BD"));
+    t.page()->markBox()->click();
     // Leave by a tab, come back by the hand-over from 24: 25 shows its own ticks and mark.
-    clickLabel(onScreen(t), QStringLiteral("Label9"));
+    t.press(QStringLiteral("Label9"));
     ExamFlow::moveTo(t.context, 24);
-    onScreen(t)->findChild<QPushButton *>(QStringLiteral("Command2_1"))->click();
-    QuestionPage *page = onScreen(t);
+    t.press(QStringLiteral("Command2_1"));
+    QuestionPage *page = t.page();
     QCOMPARE(page->answers()->answer(), QStringLiteral("BD"));
     QVERIFY(page->markBox()->isChecked());
     QCOMPARE(page->feedback()->text(), QString());
@@ -229,10 +233,10 @@ void SectionPagesTest::everyWayOntoAPageShowsItsOwnQuestion()
 
 void SectionPagesTest::untickingTheLastBoxTakesTheAnswerBack()
 {
-    TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::EconomicLaw, Paper1));
+    PageDriver t;
+    QVERIFY(t.startTraining(Subject::EconomicLaw));
     ExamFlow::moveTo(t.context, 52);
-    QuestionPage *page = onScreen(t);
+    QuestionPage *page = t.page();
     page->answers()->button(2)->click();
     QVERIFY(t.session.sheet().isAnswered(52));
     page->answers()->button(2)->click();
@@ -247,14 +251,14 @@ void SectionPagesTest::untickingTheLastBoxTakesTheAnswerBack()
 
 void SectionPagesTest::longOptionsAreShownWhole()
 {
-    TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    PageDriver t;
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
     const QString entry = QStringLiteral("借：应收账款——甲公司  117 000\n  贷：主营业务收入  100 000\n    应交税费——应交增值税（销项税额）  17 000\n"
                                          "借：主营业务成本  60 000\n  贷：库存商品  60 000\n借：销售费用 & 其他  1 000\n  贷：银行存款  1 000\n"
                                          "借：银行存款  117 000\n  贷：应收账款——甲公司  117 000");
     t.context.store.write(QuestionStore::OptionA, 48, QString(entry).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
     ExamFlow::moveTo(t.context, 48);
-    QLabel *text = onScreen(t)->answers()->optionText(0);
+    QLabel *text = t.page()->answers()->optionText(0);
     QCOMPARE(text->textFormat(), Qt::PlainText);
     QVERIFY(text->text().contains(QStringLiteral("销售费用 & 其他")));
     QCOMPARE(text->text().count(QLatin1Char('\n')), 8);
@@ -275,9 +279,9 @@ void SectionPagesTest::wholePaper()
 {
     QFETCH(Subject, subject);
     QFETCH(bool, examMode);
-    TestContext t;
-    QVERIFY(examMode ? PaperStart::startExamination(t.context, subject)
-                     : PaperStart::startTraining(t.context, subject, Paper1));
+    PageDriver t;
+    QVERIFY(examMode ? t.startExamination(subject)
+                     : t.startTraining(subject));
     const QuestionStore &store = t.context.store;
     const auto wrongFor = [&](int n) {
         const QString key = store.key(n);
@@ -295,15 +299,15 @@ void SectionPagesTest::wholePaper()
     for (int n = 1; n <= 61; ++n) {
         QCOMPARE(store.currentQuestion(), n);
         switch (n % 6) {
-        case 0: answerWith(t, store.key(n)); expectedRight << n; break;
-        case 1: answerWith(t, wrongFor(n)); break;
-        case 2: answerWith(t, store.key(n)); answerWith(t, wrongFor(n)); break; // changed to wrong
-        case 3: answerWith(t, wrongFor(n)); answerWith(t, store.key(n)); expectedRight << n; break;
-        case 4: onScreen(t)->markBox()->click(); answerWith(t, store.key(n)); expectedRight << n; break;
-        case 5: onScreen(t)->markBox()->click(); onScreen(t)->markBox()->click(); break; // unmarked, unanswered
+        case 0: t.answerWith(store.key(n)); expectedRight << n; break;
+        case 1: t.answerWith(wrongFor(n)); break;
+        case 2: t.answerWith(store.key(n)); t.answerWith(wrongFor(n)); break; // changed to wrong
+        case 3: t.answerWith(wrongFor(n)); t.answerWith(store.key(n)); expectedRight << n; break;
+        case 4: t.page()->markBox()->click(); t.answerWith(store.key(n)); expectedRight << n; break;
+        case 5: t.page()->markBox()->click(); t.page()->markBox()->click(); break; // unmarked, unanswered
         }
         if (n < 61)
-            onScreen(t)->findChild<QPushButton *>(QStringLiteral("Command2_1"))->click();
+            t.press(QStringLiteral("Command2_1"));
     }
     int tenths = 0;
     for (int n : expectedRight)
@@ -313,7 +317,7 @@ void SectionPagesTest::wholePaper()
     auto *result = t.window<ResultWindow>("Form71");
     QCOMPARE(result->score(), Grading::formatScore(tenths));
     for (int n = 1; n <= 61; ++n) {
-        auto *page = t.windows.findAs<QuestionPage>(ExamFlow::pageId(subject, PaperLayout::kindOf(subject, n)));
+        auto *page = t.windows.findAs<QuestionPage>(t.session.pageOf(n));
         QVERIFY(page);
         const bool painted = digitsCorrect(page->grid()->cell(n));
         QCOMPARE(painted, expectedRight.contains(n));
@@ -338,19 +342,50 @@ void SectionPagesTest::returnFromAnySectionLeavesThePaper()
 {
     QFETCH(Subject, subject);
     QFETCH(int, question);
-    TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
+    PageDriver t;
+    QVERIFY(t.startTraining(subject));
     ExamFlow::moveTo(t.context, question);
-    answerWith(t, t.context.store.key(question));
-    QuestionPage *page = onScreen(t);
+    t.answerWith(t.context.store.key(question));
+    QuestionPage *page = t.page();
     QCOMPARE(page->handInButton()->text(), QStringLiteral("返回"));
     page->handInButton()->click();
     settle();
     QCOMPARE(t.visibleWindows(), QStringList({"Form10"}));
     for (SectionKind kind : allSections)
-        QVERIFY(!t.windows.isLoaded(ExamFlow::pageId(subject, kind)));
-    QVERIFY(PaperStart::startTraining(t.context, subject, Paper1));
+        QVERIFY(!t.windows.isLoaded(PageDesigns::examinationPageSet(subject).page(kind)));
+    QVERIFY(t.startTraining(subject));
     QVERIFY(!t.session.sheet().isAnswered(question));
+}
+
+void SectionPagesTest::aRunMovesOnlyOverItsOwnPages()
+{
+    // A road with a single-choice page of its own in front of the first subject's section
+    // pages, leaving to the main menu.
+    PageDriver t;
+    PageDesign own = PageDesigns::singleChoice(Subject::AccountingPractice);
+    own.id = QStringLiteral("OwnPage");
+    t.windows.add(own.id, [&t, own] { return new QuestionPage(t.context, own); });
+    PageSet pages = PageDesigns::examinationPageSet(Subject::AccountingPractice);
+    pages.sections[0] = own.id;
+    pages.leaveTo = QStringLiteral("Form59");
+    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1, pages));
+    QCOMPARE(t.visibleWindows(), QStringList({"OwnPage"}));
+
+    ExamFlow::moveTo(t.context, 24);
+    t.press(QStringLiteral("Command2_1"));
+    QCOMPARE(t.visibleWindows(), QStringList({"Form67"}));
+    t.press(QStringLiteral("Command2_0"));
+    QCOMPARE(t.visibleWindows(), QStringList({"OwnPage"}));
+    ExamFlow::moveTo(t.context, 40);
+    t.press(QStringLiteral("Label9"));
+    QCOMPARE(t.visibleWindows(), QStringList({"OwnPage"}));
+    QCOMPARE(t.context.store.currentQuestion(), 1);
+
+    t.page()->handInButton()->click();
+    settle();
+    QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
+    for (const char *id : {"OwnPage", "Form67", "Form68", "Form16"})
+        QVERIFY2(!t.windows.isLoaded(QLatin1String(id)), id);
 }
 
 QTEST_MAIN(SectionPagesTest)

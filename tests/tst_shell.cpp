@@ -8,7 +8,7 @@
 #include "paperstart.h"
 #include "shelltexts.h"
 #include "syllabuswindow.h"
-#include "testcontext.h"
+#include "pagedriver.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,14 +22,6 @@
 namespace {
 
 const QString Paper1 = QStringLiteral("全真模拟试题（第1套）");
-
-void click(QWidget *parent, const char *name)
-{
-    auto *button = parent->findChild<QAbstractButton *>(QLatin1String(name));
-    QVERIFY2(button, name);
-    button->click();
-}
-
 
 class CountingWindow : public AppWindow
 {
@@ -92,6 +84,7 @@ void ShellTest::registryLifecycle()
     QVERIFY(gone.isNull());
     t.windows.touch(QStringLiteral("Test"));
     QCOMPARE(loads, 2);
+    QTest::ignoreMessage(QtWarningMsg, "No window is registered as Nothing");
     QCOMPARE(t.windows.touch(QStringLiteral("Nothing")), nullptr);
 }
 
@@ -103,16 +96,16 @@ void ShellTest::mainMenu()
     QCOMPARE(menu->windowTitle(), QStringLiteral("Tessivo"));
 
     // The syllabus opens over the menu, once.
-    click(menu, "Command5");
-    click(menu, "Command5");
+    clickButton(menu, "Command5");
+    clickButton(menu, "Command5");
     QCOMPARE(t.visibleWindows(), QStringList({"Form59", "Form64"}));
 
-    click(menu, "Command4");
+    clickButton(menu, "Command4");
     settle();
     QVERIFY(!t.windows.isLoaded(QStringLiteral("Form59")));
     QCOMPARE(t.visibleWindows(), QStringList({"Form21", "Form64"}));
 
-    click(t.window<ModeChooser>("Form21"), "Command1");
+    clickButton(t.window<ModeChooser>("Form21"), "Command1");
     settle();
     QVERIFY(!t.windows.isLoaded(QStringLiteral("Form21")));
     QVERIFY(t.isVisible("Form59"));
@@ -148,7 +141,7 @@ void ShellTest::modeChooser()
     QCOMPARE(chooser->description()->text(), training);
 
     chooser->examOption()->click();
-    click(chooser, "Command4");
+    clickButton(chooser, "Command4");
     QCOMPARE(t.context.mode, PracticeMode::ExamMode);
     QCOMPARE(t.visibleWindows(), QStringList({"Form70"}));
     QVERIFY(t.windows.isLoaded(QStringLiteral("Form21")));
@@ -159,7 +152,7 @@ void ShellTest::modeChooser()
     settle();
     QVERIFY(chooser->examOption()->isChecked());
     chooser->trainingOption()->click();
-    click(chooser, "Command4");
+    clickButton(chooser, "Command4");
     QCOMPARE(t.context.mode, PracticeMode::TrainingMode);
     QCOMPARE(t.visibleWindows(), QStringList({"Form10"}));
 }
@@ -179,7 +172,7 @@ void ShellTest::paperChooserDefaults()
     // "返回" forgets the choice: the next load starts from the defaults again.
     chooser->subjectOption(Subject::EconomicLaw)->click();
     chooser->setPaperName(QStringLiteral("全真模拟试题（第2套）"));
-    click(chooser, "Command1");
+    clickButton(chooser, "Command1");
     settle();
     QCOMPARE(t.visibleWindows(), QStringList({"Form21"}));
     t.windows.show(QStringLiteral("Form10"));
@@ -212,7 +205,7 @@ void ShellTest::unknownPaperIsReported()
     t.windows.show(QStringLiteral("Form10"));
     auto *chooser = t.window<PaperChooser>("Form10");
     chooser->setPaperName(QStringLiteral("全真模拟试题(第1套)"));
-    click(chooser, "Command2");
+    clickButton(chooser, "Command2");
     QCOMPARE(t.messages.shown.size(), 1);
     QCOMPARE(t.messages.shown.first().title, QStringLiteral("提示"));
     QCOMPARE(t.messages.shown.first().text, QStringLiteral("没有找到这套试题，请从列表中选择试卷！"));
@@ -251,7 +244,7 @@ void ShellTest::login()
     login->ticketField()->setText(ticket);
     login->idField()->setText(id);
     t.messages.answers = {MessageService::Answer::No};
-    click(login, "Command1");
+    clickButton(login, "Command1");
     settle();
     if (accepted) {
         QVERIFY(t.messages.shown.isEmpty());
@@ -279,11 +272,11 @@ void ShellTest::loginReset()
     auto *login = t.window<LoginWindow>("Form12");
     login->ticketField()->setText(QStringLiteral("1"));
     login->idField()->setText(QStringLiteral("2"));
-    click(login, "Command1"); // refused; the scripted answer is Yes, which empties both
+    clickButton(login, "Command1"); // refused; the scripted answer is Yes, which empties both
     QCOMPARE(login->ticketField()->text(), QString());
     login->ticketField()->setText(QStringLiteral("1"));
     login->idField()->setText(QStringLiteral("2"));
-    click(login, "Command2");
+    clickButton(login, "Command2");
     QCOMPARE(login->ticketField()->text(), QString());
     QCOMPARE(login->idField()->text(), QString());
 }
@@ -330,7 +323,7 @@ void ShellTest::examinationStart()
 void ShellTest::examinationStartClosesAnalysis()
 {
     TestContext t;
-    QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1));
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
     AnalysisWindow::open(t.context);
     QVERIFY(t.isVisible("Form9"));
     PaperStart::leavePaper(t.context);
@@ -338,7 +331,7 @@ void ShellTest::examinationStartClosesAnalysis()
     QVERIFY(!t.windows.isLoaded(QStringLiteral("Form9")));
 
     AnalysisWindow::open(t.context);
-    QVERIFY(PaperStart::startExamination(t.context, Subject::AccountingPractice));
+    QVERIFY(t.startExamination(Subject::AccountingPractice));
     settle();
     QVERIFY(!t.isVisible("Form9"));
 }

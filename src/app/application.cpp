@@ -3,11 +3,10 @@
 #include "appcontext.h"
 #include "appwindow.h"
 #include "examsession.h"
-#include "examwindows.h"
+#include "mainmenu.h"
 #include "messageservice.h"
-#include "sectionpages.h"
-#include "shellwindows.h"
 #include "ui.h"
+#include "windowlist.h"
 #include "windowregistry.h"
 
 #include <QApplication>
@@ -34,13 +33,11 @@ int runApplication(QApplication &app)
     context.windows = &windows;
     context.session = &session;
     context.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    registerShellWindows(context);
-    registerExamWindows(context);
-    registerSectionPages(context);
+    registerWindows(context);
 
-    windows.show(QStringLiteral("Form59"));
+    windows.show(MainMenu::Id);
     if (selfTest) {
-        AppWindow *menu = windows.find(QStringLiteral("Form59"));
+        AppWindow *menu = windows.find(MainMenu::Id);
         QTimer::singleShot(0, &app, [menu] { QApplication::exit(menu && menu->isVisible() ? 0 : 1); });
     }
     return app.exec();

@@ -1,6 +1,7 @@
 #include "paperreader.h"
 
 #include "paperlayout.h"
+#include "recordreader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,16 +11,7 @@ namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
 
-// A text is one line (a string) or several (an array of strings).
-QString joinedText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    QStringList lines;
-    for (const QJsonValue &line : value.toArray())
-        lines << line.toString();
-    return lines.join(LineBreak);
-}
+using RecordReader::joinedText;
 
 std::optional<Subject> subjectFromName(const QString &name)
 {
@@ -74,32 +66,22 @@ PaperReadResult readPaper(const QByteArray &json, const PaperResolver &resolver)
         const QJsonObject q = questions.at(n - 1).toObject();
         if (q.value(QLatin1String("n")).toInt() != n)
             return {std::nullopt, QStringLiteral("question %1 is out of order").arg(n)};
+        const auto resolve = [&resolver, &paper](const RecordReader::SameReference &same) -> const QuestionRecord * {
+            const Paper *other = resolver ? resolver(paper.subject, same.paper) : nullptr;
+            if (!other || same.n < 1 || same.n > PaperLayout::QuestionCount)
+                return nullptr;
+            return &other->question(same.n);
+        };
+        const SectionKind kind = PaperLayout::kindOf(paper.subject, n);
+        RecordReader::Result read = RecordReader::read(q, n, kind, resolve);
+        if (!read.record)
+            return {std::nullopt, read.error};
         QuestionRecord &record = paper.questions[n];
-
-        if (q.contains(QLatin1String("same"))) {
-            const QJsonObject same = q.value(QLatin1String("same")).toObject();
-            const QString otherName = same.value(QLatin1String("paper")).toString();
-            const int otherNumber = same.value(QLatin1String("n")).toInt();
-            const Paper *other = resolver ? resolver(paper.subject, otherName) : nullptr;
-            if (!other || otherNumber < 1 || otherNumber > PaperLayout::QuestionCount)
-                return {std::nullopt, QStringLiteral("question %1 refers to a paper that cannot be read").arg(n)};
-            record = other->question(otherNumber);
-            record.number = n;
+        record = std::move(*read.record);
+        // A shared record is taken as loaded, its case text included.
+        if (RecordReader::sameReference(q))
             continue;
-        }
-
-        record.number = n;
-        record.stem = joinedText(q.value(QLatin1String("stem")));
-        record.key = q.value(QLatin1String("key")).toString();
-        record.analysis = joinedText(q.value(QLatin1String("analysis")));
-        if (PaperLayout::hasOptions(paper.subject, n)) {
-            const QJsonArray options = q.value(QLatin1String("options")).toArray();
-            if (options.size() != 4)
-                return {std::nullopt, QStringLiteral("question %1 needs four options").arg(n)};
-            for (int i = 0; i < 4; ++i)
-                record.options[i] = joinedText(options.at(i));
-        }
-        if (PaperLayout::kindOf(paper.subject, n) == SectionKind::IndefiniteChoice) {
+        if (kind == SectionKind::IndefiniteChoice) {
             const auto it = std::find_if(cases.cbegin(), cases.cend(),
                                          [n](const Case &c) { return c.first <= n && n <= c.last; });
             if (it == cases.cend() || it->head.isEmpty())

@@ -6,17 +6,17 @@ namespace PaperLayout {
 namespace {
 
 constexpr Section accounting[] = {
-    {SectionKind::SingleChoice, 1, 24, "Form16"},
-    {SectionKind::MultipleChoice, 25, 36, "Form67"},
-    {SectionKind::TrueFalse, 37, 46, "Form68"},
-    {SectionKind::IndefiniteChoice, 47, 61, "Form69"},
+    {SectionKind::SingleChoice, 1, 24},
+    {SectionKind::MultipleChoice, 25, 36},
+    {SectionKind::TrueFalse, 37, 46},
+    {SectionKind::IndefiniteChoice, 47, 61},
 };
 
 constexpr Section economicLaw[] = {
-    {SectionKind::SingleChoice, 1, 24, "Form72"},
-    {SectionKind::MultipleChoice, 25, 39, "Form73"},
-    {SectionKind::TrueFalse, 40, 49, "Form74"},
-    {SectionKind::IndefiniteChoice, 50, 61, "Form75"},
+    {SectionKind::SingleChoice, 1, 24},
+    {SectionKind::MultipleChoice, 25, 39},
+    {SectionKind::TrueFalse, 40, 49},
+    {SectionKind::IndefiniteChoice, 50, 61},
 };
 
 const Section *sectionsOf(Subject subject)

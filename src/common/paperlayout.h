@@ -2,14 +2,13 @@
 
 #include "types.h"
 
-// Where each section of a subject's paper lies and which window shows it.
+// Where each section of a subject's paper lies.
 namespace PaperLayout {
 
 struct Section {
     SectionKind kind;
     int first;
     int last;
-    const char *pageId;
 };
 
 inline constexpr int QuestionCount = 61;

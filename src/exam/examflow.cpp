@@ -13,21 +13,15 @@
 
 namespace ExamFlow {
 
-QString pageId(Subject subject, SectionKind kind)
-{
-    return QLatin1String(PaperLayout::section(subject, kind).pageId);
-}
-
 QuestionPage *pageFor(AppContext &context, int n)
 {
-    const Subject subject = context.session->subject();
-    return context.windows->touchAs<QuestionPage>(pageId(subject, PaperLayout::kindOf(subject, n)));
+    return context.windows->touchAs<QuestionPage>(context.session->pageOf(n));
 }
 
 QuestionPage *visiblePage(AppContext &context)
 {
-    for (SectionKind kind : allSections) {
-        auto *page = context.windows->findAs<QuestionPage>(pageId(context.session->subject(), kind));
+    for (const QString &id : context.session->pages().pages()) {
+        auto *page = context.windows->findAs<QuestionPage>(id);
         if (page && page->isVisible())
             return page;
     }
@@ -85,12 +79,12 @@ void handIn(AppContext &context)
     ExamSession &session = *context.session;
     session.recordGrade(Grading::gradePaperTenths(session.subject(), session.sheet(), context.store),
                         Grading::correctQuestions(session.sheet(), context.store));
-    context.windows->show(QStringLiteral("Form71"));
+    context.windows->show(ResultWindow::Id);
 }
 
 void leave(AppContext &context)
 {
-    context.windows->show(QStringLiteral("Form10"));
+    context.windows->show(context.session->pages().leaveTo);
     PaperStart::leavePaper(context);
 }
 
@@ -98,8 +92,8 @@ void timeUp(AppContext &context)
 {
     context.messages->show(visiblePage(context), QString(), QStringLiteral("时间已到，考试结束！"));
     // No answer may change once the time is over: every page of the paper goes.
-    for (SectionKind kind : allSections) {
-        if (AppWindow *page = context.windows->find(pageId(context.session->subject(), kind)))
+    for (const QString &id : context.session->pages().pages()) {
+        if (AppWindow *page = context.windows->find(id))
             page->hide();
     }
     AnalysisWindow::close(context);
@@ -108,8 +102,9 @@ void timeUp(AppContext &context)
 
 void quitExamination(AppContext &context)
 {
+    const QString quitTo = context.session->pages().quitTo;
     PaperStart::leavePaper(context);
-    context.windows->show(QStringLiteral("Form70"));
+    context.windows->show(quitTo);
 }
 
 void bringPageForward(AppContext &context)
@@ -139,6 +134,6 @@ ExamClock::ExamClock(AppContext &context, QObject *parent)
             m_timer->stop();
     });
     connect(&countdown, &Countdown::fiveMinutesLeft, this,
-            [this] { m_context.windows->show(QStringLiteral("Form17")); });
+            [this] { m_context.windows->show(TimeNotice::Id); });
     connect(&countdown, &Countdown::timeUp, this, [this] { ExamFlow::timeUp(m_context); });
 }

@@ -12,7 +12,6 @@ class QuestionPage;
 // pages, handing in, leaving, and what the countdown does at its two moments.
 namespace ExamFlow {
 
-QString pageId(Subject subject, SectionKind kind);
 // The page of the examination in progress that shows question n (loading it if need be).
 QuestionPage *pageFor(AppContext &context, int n);
 // The page of the examination in progress now on screen, if any.

@@ -1,13 +1,16 @@
 #include "examsession.h"
 
+#include "paperlayout.h"
+
 ExamSession::ExamSession(QObject *parent)
     : QObject(parent)
 {
 }
 
-void ExamSession::begin(Subject subject)
+void ExamSession::begin(Subject subject, const PageSet &pages)
 {
     m_subject = subject;
+    m_pages = pages;
     m_active = true;
     m_sheet.clear();
     m_countdown.reset();
@@ -17,6 +20,11 @@ void ExamSession::begin(Subject subject)
     m_scoreTenths = 0;
     m_paintedCorrect.clear();
     Q_EMIT stateChanged();
+}
+
+QString ExamSession::pageOf(int n) const
+{
+    return m_pages.page(PaperLayout::kindOf(m_subject, n));
 }
 
 void ExamSession::end()

@@ -2,6 +2,7 @@
 
 #include "answersheet.h"
 #include "countdown.h"
+#include "pageset.h"
 #include "types.h"
 
 #include <QObject>
@@ -20,10 +21,14 @@ public:
     AnswerSheet &sheet() { return m_sheet; }
     const AnswerSheet &sheet() const { return m_sheet; }
     Countdown &countdown() { return m_countdown; }
+    const PageSet &pages() const { return m_pages; }
+    // The window of this run that shows question n.
+    QString pageOf(int n) const;
     const Countdown &countdown() const { return m_countdown; }
 
-    // A paper starts: a fresh sheet and a full countdown, hand-in reading "交卷".
-    void begin(Subject subject);
+    // A paper starts on the given pages: a fresh sheet and a full countdown, hand-in
+    // reading "交卷".
+    void begin(Subject subject, const PageSet &pages);
     // Leaving the paper by any way back.
     void end();
 
@@ -48,6 +53,7 @@ private:
     AnswerSheet m_sheet;
     Countdown m_countdown;
     Subject m_subject = Subject::AccountingPractice;
+    PageSet m_pages;
     bool m_active = false;
     bool m_handInLeaves = false;
     bool m_analysisVisible = true;

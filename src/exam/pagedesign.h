@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbergrid.h"
+#include "questionarea.h"
 #include "types.h"
 
 #include <QHash>
@@ -8,11 +9,28 @@
 #include <QRect>
 #include <QString>
 
-// What sets one examination page apart from another: the window's id and texts, where
-// each control stands and the names the controls carry. Places are in twips, keyed by
-// the control's role on the page (see QuestionPage for the roles).
+// What sets one examination page apart from another: the window's id and texts, which
+// parts it has, where each control stands and the names the controls carry. Places are
+// in twips, keyed by the control's role on the page (see PageDesign::roles()); the
+// question area's roles are measured from the frame.
 struct PageDesign
 {
+    // The parts a page can leave out; the question area, the hand-in button and the left
+    // column are always there.
+    struct Parts {
+        bool header = true; // the band with the candidate's and the examination's lines
+        bool clock = true;
+        bool tabs = true;
+        bool grid = true;
+    };
+
+    // A line of text on the header band.
+    struct HeaderLine {
+        QString role;
+        QString text;
+        qreal points;
+    };
+
     struct Tab {
         SectionKind section;
         QString barName;
@@ -24,7 +42,9 @@ struct PageDesign
     Subject subject = Subject::AccountingPractice;
     SectionKind kind = SectionKind::SingleChoice;
     QString windowTitle;
-    QString headerTitle;
+    Parts parts;
+    QList<HeaderLine> headerLines;
+    QuestionArea::TextBox questionText = QuestionArea::TextBox::Guarded;
     int clientWidth = 14715;
     int clientHeight = 10065;
 
@@ -42,6 +62,11 @@ struct PageDesign
 
     QRect place(const QString &role) const;
     QString name(const QString &role) const;
+    // The question area's part of the design.
+    QuestionArea::Design areaDesign() const;
+
+    // Every role a page can place.
+    static const QStringList &roles();
 };
 
 namespace PageDesigns {
@@ -49,8 +74,5 @@ namespace PageDesigns {
 // Grid cells in rows: question first + i sits in column i % columns, row i / columns,
 // 480 twips apart.
 QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left, int top, int columns);
-
-// The single-choice page of the subject; the section pages start from it.
-PageDesign singleChoice(Subject subject);
 
 } // namespace PageDesigns

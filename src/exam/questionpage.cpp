@@ -7,17 +7,17 @@
 #include "clicklabel.h"
 #include "examflow.h"
 #include "examsession.h"
-#include "guardedtextbox.h"
+#include "numbergrid.h"
 #include "paperlayout.h"
+#include "questionarea.h"
 #include "questionstate.h"
 #include "ui.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 
 namespace {
 
@@ -34,7 +34,15 @@ QuestionPage::QuestionPage(AppContext &context, const PageDesign &design)
     Ui::setClientSize(this, design.clientWidth, design.clientHeight);
     Ui::setBackground(this, 0x00FFFFFF);
 
-    buildHeader();
+    if (design.parts.header)
+        buildHeader();
+    if (design.parts.clock)
+        buildClock();
+    m_handIn = new QPushButton(QStringLiteral("交卷"), this);
+    m_handIn->setObjectName(m_design.name(QStringLiteral("handIn")));
+    m_handIn->setGeometry(m_design.place(QStringLiteral("handIn")));
+    Ui::setBackground(m_handIn, 0x0080C0FF);
+    connect(m_handIn, &QPushButton::clicked, this, [this] { ExamFlow::handInOrLeave(m_context); });
     buildLeftColumn();
     buildQuestionPanel();
 
@@ -71,9 +79,9 @@ QLabel *QuestionPage::addLabel(QWidget *parent, const QString &role, const QStri
 
 QWidget *QuestionPage::roleWidget(const QString &role) const
 {
-    if (role.startsWith(QLatin1String("option"))) {
+    if (role.startsWith(QLatin1String("option")) && role != QLatin1String("options")) {
         const int index = role.mid(6).toInt();
-        return index < m_answers->buttonCount() ? m_answers->button(index) : nullptr;
+        return index < answers()->buttonCount() ? answers()->button(index) : nullptr;
     }
     return findChild<QWidget *>(m_design.name(role));
 }
@@ -81,18 +89,15 @@ QWidget *QuestionPage::roleWidget(const QString &role) const
 void QuestionPage::buildHeader()
 {
     Ui::setBackground(addLabel(this, QStringLiteral("header")), 0x00FF0000);
-    const struct { const char *role; QString text; qreal points; } lines[] = {
-        {"name", QStringLiteral("考生姓名：模拟者"), 9},
-        {"ticket", QStringLiteral("准考证号：11111111111111"), 9},
-        {"title", QStringLiteral("2015年度全国会计专业技术资格考试"), 15},
-        {"subjectTitle", m_design.headerTitle, 15},
-    };
-    for (const auto &line : lines) {
-        QLabel *l = addLabel(this, QLatin1String(line.role), line.text);
+    for (const PageDesign::HeaderLine &line : m_design.headerLines) {
+        QLabel *l = addLabel(this, line.role, line.text);
         l->setFont(Ui::font(Ui::Song, line.points));
         Ui::setForeground(l, 0x00FFFFFF);
     }
+}
 
+void QuestionPage::buildClock()
+{
     Ui::setBackground(addLabel(this, QStringLiteral("clockBox")), 0x0000FFFF);
     QLabel *caption = addLabel(this, QStringLiteral("clockCaption"), QStringLiteral("剩余时间："));
     caption->setFont(Ui::font(Ui::Song, 10.5));
@@ -112,18 +117,12 @@ void QuestionPage::buildHeader()
         colon->setAlignment(Qt::AlignCenter);
         Ui::setForeground(colon, 0x000000FF);
     }
-
-    m_handIn = new QPushButton(QStringLiteral("交卷"), this);
-    m_handIn->setObjectName(m_design.name(QStringLiteral("handIn")));
-    m_handIn->setGeometry(m_design.place(QStringLiteral("handIn")));
-    Ui::setBackground(m_handIn, 0x0080C0FF);
-    connect(m_handIn, &QPushButton::clicked, this, [this] { ExamFlow::handInOrLeave(m_context); });
 }
 
 void QuestionPage::buildLeftColumn()
 {
     Ui::setBackground(addLabel(this, QStringLiteral("background")), 0x00FFC0C0);
-    for (const PageDesign::Tab &tab : m_design.tabs) {
+    for (const PageDesign::Tab &tab : m_design.parts.tabs ? m_design.tabs : QList<PageDesign::Tab>()) {
         const auto open = [this, section = tab.section] {
             if (section != m_design.kind)
                 ExamFlow::openSection(m_context, section);
@@ -142,8 +141,10 @@ void QuestionPage::buildLeftColumn()
         connect(caption, &ClickLabel::clicked, this, open);
     }
 
-    m_grid = new NumberGrid(this, m_design.cells);
-    connect(m_grid, &NumberGrid::clicked, this, [this](int n) { ExamFlow::moveTo(m_context, n); });
+    if (m_design.parts.grid) {
+        m_grid = new NumberGrid(this, m_design.cells);
+        connect(m_grid, &NumberGrid::clicked, this, [this](int n) { ExamFlow::moveTo(m_context, n); });
+    }
 
     m_reminder = addLabel(this, QStringLiteral("reminder"), Reminder);
     m_reminder->setWordWrap(true);
@@ -160,59 +161,52 @@ void QuestionPage::buildLeftColumn()
 
 void QuestionPage::buildQuestionPanel()
 {
-    auto *panel = new QFrame(this);
-    panel->setObjectName(m_design.name(QStringLiteral("frame")));
-    panel->setGeometry(m_design.place(QStringLiteral("frame")));
-    Ui::setBackground(panel, 0x00FFFFFF);
+    m_area = new QuestionArea(m_design.areaDesign(), this);
+    m_area->setObjectName(m_design.name(QStringLiteral("frame")));
+    m_area->setGeometry(m_design.place(QStringLiteral("frame")));
 
-    Ui::setBackground(addLabel(panel, QStringLiteral("frameBar")), 0x00FF8080);
-    QLabel *heading = addLabel(panel, QStringLiteral("frameHeading"), QStringLiteral("试题"));
+    Ui::setBackground(addLabel(m_area, QStringLiteral("frameBar")), 0x00FF8080);
+    QLabel *heading = addLabel(m_area, QStringLiteral("frameHeading"), QStringLiteral("试题"));
     heading->setFont(Ui::font(Ui::Song, 10.5, true));
     heading->setAlignment(Qt::AlignCenter);
     Ui::setColors(heading, 0x00000000, 0x00FF8080);
 
-    m_text = new GuardedTextBox(QStringLiteral("内容不可复制"), panel);
-    m_text->setObjectName(m_design.name(QStringLiteral("text")));
-    m_text->setGeometry(m_design.place(QStringLiteral("text")));
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(m_area, &QuestionArea::answered, this, &QuestionPage::answer);
+    connect(m_area, &QuestionArea::markClicked, this, &QuestionPage::mark);
+    connect(m_area, &QuestionArea::previousClicked, this, [this] { ExamFlow::previous(m_context); });
+    connect(m_area, &QuestionArea::nextClicked, this, [this] { ExamFlow::next(m_context); });
+    connect(m_area, &QuestionArea::analysisClicked, this, [this] { AnalysisWindow::open(m_context); });
+}
 
-    // Options can run to a journal entry of many lines: they scroll rather than clip.
-    auto *scroll = new QScrollArea(panel);
-    scroll->setObjectName(m_design.name(QStringLiteral("options")));
-    scroll->setGeometry(m_design.place(QStringLiteral("options")));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_answers = new AnswerPanel(m_design.kind);
-    m_answers->setObjectName(QStringLiteral("answers"));
-    scroll->setWidget(m_answers);
-    Ui::setBackground(scroll->viewport(), 0x00FFFFFF);
-    Ui::setBackground(m_answers, 0x00FFFFFF);
-    connect(m_answers, &AnswerPanel::answered, this, &QuestionPage::answer);
+AnswerPanel *QuestionPage::answers() const
+{
+    return m_area->answers();
+}
 
-    m_mark = new QCheckBox(QStringLiteral("标记"), panel);
-    m_mark->setObjectName(m_design.name(QStringLiteral("mark")));
-    m_mark->setGeometry(m_design.place(QStringLiteral("mark")));
-    connect(m_mark, &QCheckBox::clicked, this, &QuestionPage::mark);
+QPlainTextEdit *QuestionPage::questionText() const
+{
+    return m_area->textBox();
+}
 
-    const struct { const char *role; const char *text; void (*action)(AppContext &); } buttons[] = {
-        {"previous", "上一题", &ExamFlow::previous},
-        {"next", "下一题", &ExamFlow::next},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(b.text), panel);
-        button->setObjectName(m_design.name(QLatin1String(b.role)));
-        button->setGeometry(m_design.place(QLatin1String(b.role)));
-        connect(button, &QPushButton::clicked, this, [this, action = b.action] { action(m_context); });
-    }
-    m_analysis = new QPushButton(QStringLiteral("试题分析"), panel);
-    m_analysis->setObjectName(m_design.name(QStringLiteral("analysis")));
-    m_analysis->setGeometry(m_design.place(QStringLiteral("analysis")));
-    connect(m_analysis, &QPushButton::clicked, this, [this] { AnalysisWindow::open(m_context); });
+QCheckBox *QuestionPage::markBox() const
+{
+    return m_area->markBox();
+}
 
-    m_feedback = addLabel(panel, QStringLiteral("feedback"));
-    m_feedback->setFont(Ui::font(Ui::Kai, m_design.feedbackPoints, m_design.feedbackBold));
-    Ui::setForeground(m_feedback, 0x000000FF);
+QLabel *QuestionPage::feedback() const
+{
+    return m_area->feedback();
+}
+
+QPushButton *QuestionPage::analysisButton() const
+{
+    return m_area->analysisButton();
+}
+
+void QuestionPage::setHeaderText(const QString &role, const QString &text)
+{
+    if (auto *line = findChild<QLabel *>(m_design.name(role)))
+        line->setText(text);
 }
 
 void QuestionPage::enterQuestion(int n)
@@ -222,16 +216,15 @@ void QuestionPage::enterQuestion(int n)
     const AnswerSheet &sheet = m_context.session->sheet();
     m_shown = n;
     paintGrid();
-    m_text->setPlainText(store.stem(n));
-    m_answers->setOptionTexts({store.option(n, 0), store.option(n, 1), store.option(n, 2), store.option(n, 3)});
-    m_answers->showAnswer(sheet.answer(n));
-    m_mark->setChecked(sheet.isMarked(n));
-    m_feedback->clear();
+    m_area->showQuestion(store.stem(n), {store.option(n, 0), store.option(n, 1), store.option(n, 2), store.option(n, 3)},
+                         sheet.answer(n), sheet.isMarked(n));
     AnalysisWindow::writeQuestion(m_context, n);
 }
 
 void QuestionPage::paintCell(int n)
 {
+    if (!m_grid)
+        return;
     const ExamSession &session = *m_context.session;
     quint32 background = session.sheet().cellColor(n);
     // The question on screen is green unless it is marked: a mark shows at once.
@@ -242,6 +235,8 @@ void QuestionPage::paintCell(int n)
 
 void QuestionPage::paintGrid()
 {
+    if (!m_grid)
+        return;
     for (int n : m_grid->numbers())
         paintCell(n);
 }
@@ -250,13 +245,16 @@ void QuestionPage::showSessionState()
 {
     const ExamSession &session = *m_context.session;
     m_handIn->setText(session.handInLeaves() ? QStringLiteral("返回") : QStringLiteral("交卷"));
-    m_analysis->setVisible(session.analysisButtonsVisible());
+    if (QPushButton *analysis = analysisButton())
+        analysis->setVisible(session.analysisButtonsVisible());
     m_reminder->setVisible(session.reminderVisible());
     paintGrid();
 }
 
 void QuestionPage::showClock()
 {
+    if (m_clock.isEmpty())
+        return;
     const Countdown &countdown = m_context.session->countdown();
     m_clock.at(0)->setText(QString::number(countdown.hours()));
     m_clock.at(1)->setText(QString::number(countdown.minutes()));
@@ -265,7 +263,10 @@ void QuestionPage::showClock()
 
 QStringList QuestionPage::clocks() const
 {
-    return {m_clock.at(0)->text(), m_clock.at(1)->text(), m_clock.at(2)->text()};
+    QStringList shown;
+    for (const QLabel *value : m_clock)
+        shown << value->text();
+    return shown;
 }
 
 void QuestionPage::answer(const QString &answer)
@@ -275,8 +276,8 @@ void QuestionPage::answer(const QString &answer)
         return;
     m_context.session->sheet().setAnswer(n, answer);
     const auto verdict = AnswerCheck::judge(m_design.kind, answer, m_context.store.key(n));
-    m_feedback->setText(m_context.mode == PracticeMode::TrainingMode ? AnswerCheck::verdictText(m_design.kind, verdict)
-                                                                     : QString());
+    m_area->setVerdict(m_context.mode == PracticeMode::TrainingMode ? AnswerCheck::verdictText(m_design.kind, verdict)
+                                                                    : QString());
 }
 
 void QuestionPage::mark(bool marked)

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "appwindow.h"
-#include "exampage.h"
 #include "pagedesign.h"
 
 class AnswerPanel;
-class GuardedTextBox;
 class NumberGrid;
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 // One section page of an examination, configured by its design: the single-choice pages of
 // both subjects and the section pages share this class. It paints from the examination
 // session and the question store and passes the candidate's actions on.
-class QuestionPage : public AppWindow, public ExamPage
+class QuestionPage : public AppWindow
 {
     Q_OBJECT
 
@@ -23,17 +22,25 @@ public:
 
     bool holds(int n) const;
 
-    void enterQuestion(int n) override;
+    // Puts question n on the page with its own answer, mark and grid, and writes its
+    // analysis text; the caller has made n the current question.
+    void enterQuestion(int n);
 
+    const PageDesign &design() const { return m_design; }
+    // Null when the design leaves the grid out.
     NumberGrid *grid() const { return m_grid; }
-    AnswerPanel *answers() const { return m_answers; }
-    GuardedTextBox *questionText() const { return m_text; }
-    QCheckBox *markBox() const { return m_mark; }
-    QLabel *feedback() const { return m_feedback; }
+    QuestionArea *area() const { return m_area; }
+    AnswerPanel *answers() const;
+    QPlainTextEdit *questionText() const;
+    QCheckBox *markBox() const;
+    QLabel *feedback() const;
     QLabel *reminder() const { return m_reminder; }
     QPushButton *handInButton() const { return m_handIn; }
-    QPushButton *analysisButton() const { return m_analysis; }
+    QPushButton *analysisButton() const;
+    // Hours, minutes and seconds as shown; empty when the design leaves the clock out.
     QStringList clocks() const;
+    // Replaces the text of one of the design's header lines.
+    void setHeaderText(const QString &role, const QString &text);
 
 protected:
     void closeByBox() override;
@@ -43,6 +50,7 @@ private:
     QLabel *addLabel(QWidget *parent, const QString &role, const QString &text = {});
     QWidget *roleWidget(const QString &role) const;
     void buildHeader();
+    void buildClock();
     void buildLeftColumn();
     void buildQuestionPanel();
     void paintCell(int n);
@@ -54,13 +62,9 @@ private:
 
     const PageDesign m_design;
     NumberGrid *m_grid = nullptr;
-    AnswerPanel *m_answers = nullptr;
-    GuardedTextBox *m_text = nullptr;
-    QCheckBox *m_mark = nullptr;
-    QLabel *m_feedback = nullptr;
+    QuestionArea *m_area = nullptr;
     QLabel *m_reminder = nullptr;
     QPushButton *m_handIn = nullptr;
-    QPushButton *m_analysis = nullptr;
     QList<QLabel *> m_clock;
     int m_shown = 0; // the question on this page, 0 before the first
 };

@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 ResultWindow::ResultWindow(AppContext &context)
-    : AppWindow(context, QStringLiteral("Form71"))
+    : AppWindow(context, Id)
 {
     setWindowTitle(QStringLiteral("考试评判结果"));
     resize(Ui::px(8430), Ui::px(3375));
@@ -114,7 +114,7 @@ void ResultWindow::closeByBox()
 }
 
 TimeNotice::TimeNotice(AppContext &context)
-    : AppWindow(context, QStringLiteral("Form17"))
+    : AppWindow(context, Id)
 {
     setWindowTitle(QStringLiteral("报警"));
     Ui::setClientSize(this, 3960, 1980);

@@ -11,6 +11,8 @@ class ResultWindow : public AppWindow
     Q_OBJECT
 
 public:
+    static inline const QString Id = QStringLiteral("Form71");
+
     explicit ResultWindow(AppContext &context);
 
     QString score() const;
@@ -38,5 +40,7 @@ class TimeNotice : public AppWindow
     Q_OBJECT
 
 public:
+    static inline const QString Id = QStringLiteral("Form17");
+
     explicit TimeNotice(AppContext &context);
 };

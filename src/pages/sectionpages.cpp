@@ -1,9 +1,6 @@
-#include "sectionpages.h"
+#include "examinationpages.h"
 
-#include "appcontext.h"
 #include "paperlayout.h"
-#include "questionpage.h"
-#include "windowregistry.h"
 
 #include <array>
 
@@ -127,6 +124,8 @@ const QList<SectionLayout> &layouts()
 
 // What sets one window apart from the other subject's page of its kind.
 struct Instance {
+    Subject subject;
+    SectionKind kind;
     const char *id;
     int clientWidth;
     int clientHeight;
@@ -142,15 +141,15 @@ struct Instance {
 const QList<Instance> &instances()
 {
     static const QList<Instance> table = {
-        {"Form67", 14730, 10320},
+        {Subject::AccountingPractice, SectionKind::MultipleChoice, "Form67", 14730, 10320},
         // Questions 37 to 39, which the first subject's section lacks, end the second row
         // under labels of their own.
-        {"Form73", 14760, 10335, 0, {}, {}, {{37, "Label13"}, {38, "Label14"}, {39, "Label15"}}},
-        {"Form68", 14700, 10215},
-        {"Form74", 14760, 10200},
-        {"Form69", 14625, 10050},
+        {Subject::EconomicLaw, SectionKind::MultipleChoice, "Form73", 14760, 10335, 0, {}, {}, {{37, "Label13"}, {38, "Label14"}, {39, "Label15"}}},
+        {Subject::AccountingPractice, SectionKind::TrueFalse, "Form68", 14700, 10215},
+        {Subject::EconomicLaw, SectionKind::TrueFalse, "Form74", 14760, 10200},
+        {Subject::AccountingPractice, SectionKind::IndefiniteChoice, "Form69", 14625, 10050},
         // Laid out inside a frame of its own, the page has its question frame as Frame2.
-        {"Form75", 14340, 9720, -120, {{"feedback", 5040, 6600, 4815, 375}}, {{"frame", "Frame2"}}},
+        {Subject::EconomicLaw, SectionKind::IndefiniteChoice, "Form75", 14340, 9720, -120, {{"feedback", 5040, 6600, 4815, 375}}, {{"frame", "Frame2"}}},
     };
     return table;
 }
@@ -175,14 +174,14 @@ PageDesign sectionPage(Subject subject, SectionKind kind)
         return singleChoice(subject);
 
     const PaperLayout::Section &section = PaperLayout::section(subject, kind);
-    const QString id = QLatin1String(section.pageId);
     const SectionLayout &layout = entry(layouts(), [kind](const SectionLayout &l) { return l.kind == kind; });
-    const Instance &instance = entry(instances(), [&id](const Instance &i) { return id == QLatin1String(i.id); });
+    const Instance &instance =
+        entry(instances(), [subject, kind](const Instance &i) { return i.subject == subject && i.kind == kind; });
 
     // The texts, the header band, the frame's heading and the tabs' names are the
     // single-choice page's.
     PageDesign design = singleChoice(subject);
-    design.id = id;
+    design.id = QLatin1String(instance.id);
     design.kind = kind;
     design.windowTitle = QStringLiteral("diravovoverivezur");
     design.clientWidth = instance.clientWidth;
@@ -235,17 +234,22 @@ PageDesign sectionPage(Subject subject, SectionKind kind)
     return design;
 }
 
-} // namespace PageDesigns
-
-void registerSectionPages(AppContext &context)
+QList<PageDesign> examinationPages()
 {
-    WindowRegistry &windows = *context.windows;
+    QList<PageDesign> designs;
     for (Subject subject : allSubjects) {
-        for (SectionKind kind : allSections) {
-            if (kind == SectionKind::SingleChoice)
-                continue;
-            const PageDesign design = PageDesigns::sectionPage(subject, kind);
-            windows.add(design.id, [&context, design] { return new QuestionPage(context, design); });
-        }
+        for (SectionKind kind : allSections)
+            designs << sectionPage(subject, kind);
     }
+    return designs;
 }
+
+PageSet examinationPageSet(Subject subject)
+{
+    PageSet pages;
+    for (SectionKind kind : allSections)
+        pages.sections[static_cast<int>(kind)] = sectionPage(subject, kind).id;
+    return pages;
+}
+
+} // namespace PageDesigns

@@ -3,9 +3,11 @@
 #include "appcontext.h"
 #include "clicklabel.h"
 #include "messageservice.h"
+#include "modechooser.h"
 #include "papercatalogue.h"
 #include "paperchooser.h"
 #include "paperstart.h"
+#include "mockexamination.h"
 #include "ui.h"
 #include "windowregistry.h"
 
@@ -15,16 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-const QString SubjectChooserId = QStringLiteral("Form70");
-const QString LoginId = QStringLiteral("Form12");
-const QString NoticeId = QStringLiteral("Form14");
-
-} // namespace
-
 ExamSubjectChooser::ExamSubjectChooser(AppContext &context)
-    : AppWindow(context, SubjectChooserId)
+    : AppWindow(context, Id)
 {
     setWindowTitle(QStringLiteral("全国会计专业技术资格无纸化考试"));
     Ui::setClientSize(this, 9165, 4140);
@@ -68,22 +62,22 @@ ExamSubjectChooser::ExamSubjectChooser(AppContext &context)
 
 void ExamSubjectChooser::choose(Subject subject)
 {
-    m_context.windows->show(LoginId);
-    auto *notice = m_context.windows->touchAs<CandidateNotice>(NoticeId);
+    m_context.windows->show(LoginWindow::Id);
+    auto *notice = m_context.windows->touchAs<CandidateNotice>(CandidateNotice::Id);
     notice->setSubjectLine(CandidateNotice::subjectLine(subject));
-    m_context.windows->show(NoticeId);
-    m_context.windows->hide(NoticeId);
+    m_context.windows->show(CandidateNotice::Id);
+    m_context.windows->hide(CandidateNotice::Id);
     hide();
 }
 
 void ExamSubjectChooser::goBack()
 {
     unloadSelf();
-    m_context.windows->show(QStringLiteral("Form21"));
+    m_context.windows->show(ModeChooser::Id);
 }
 
 LoginWindow::LoginWindow(AppContext &context)
-    : AppWindow(context, LoginId)
+    : AppWindow(context, Id)
     , m_ticket(new QLineEdit)
     , m_id(new QLineEdit)
 {
@@ -142,9 +136,9 @@ LoginWindow::LoginWindow(AppContext &context)
 void LoginWindow::logIn()
 {
     if (m_ticket->text() == m_context.settings.ticketNumber && m_id->text() == m_context.settings.idNumber) {
-        auto *notice = m_context.windows->touchAs<CandidateNotice>(NoticeId);
+        auto *notice = m_context.windows->touchAs<CandidateNotice>(CandidateNotice::Id);
         notice->timer()->start();
-        m_context.windows->show(NoticeId);
+        m_context.windows->show(CandidateNotice::Id);
         unloadSelf();
         return;
     }
@@ -167,13 +161,13 @@ void LoginWindow::reset()
 
 void LoginWindow::closeByBox()
 {
-    m_context.windows->unload(NoticeId);
+    m_context.windows->unload(CandidateNotice::Id);
     unloadSelf();
-    m_context.windows->show(SubjectChooserId);
+    m_context.windows->show(ExamSubjectChooser::Id);
 }
 
 CandidateNotice::CandidateNotice(AppContext &context)
-    : AppWindow(context, NoticeId)
+    : AppWindow(context, Id)
     , m_subjectLine(new QLabel(subjectLine(Subject::AccountingPractice), this))
     , m_timer(new QTimer(this))
 {
@@ -257,7 +251,7 @@ void CandidateNotice::setSubjectLine(const QString &text)
 
 void CandidateNotice::tick()
 {
-    auto *chooser = m_context.windows->touchAs<PaperChooser>(QStringLiteral("Form10"));
+    auto *chooser = m_context.windows->touchAs<PaperChooser>(PaperChooser::Id);
     chooser->setPaperName(PaperCatalogue::FirstPaper);
     Subject subject;
     if (subjectLine() == subjectLine(Subject::AccountingPractice))
@@ -267,14 +261,14 @@ void CandidateNotice::tick()
     else
         return;
     m_timer->stop();
-    m_context.windows->show(QStringLiteral("Form10"));
-    m_context.windows->hide(QStringLiteral("Form10"));
+    m_context.windows->show(PaperChooser::Id);
+    m_context.windows->hide(PaperChooser::Id);
     AppContext &context = m_context;
     unloadSelf();
-    if (!PaperStart::startExamination(context, subject)) {
+    if (!PaperStart::startExamination(context, subject, mockExaminationPages(subject))) {
         context.messages->show(nullptr, QStringLiteral("提示"),
                                QStringLiteral("没有找到这套试题，请从列表中选择试卷！"));
-        context.windows->show(SubjectChooserId);
+        context.windows->show(ExamSubjectChooser::Id);
     }
 }
 
@@ -283,5 +277,5 @@ void CandidateNotice::closeByBox()
     m_timer->stop();
     AppContext &context = m_context;
     unloadSelf();
-    context.windows->show(SubjectChooserId);
+    context.windows->show(ExamSubjectChooser::Id);
 }

@@ -14,6 +14,8 @@ class ExamSubjectChooser : public AppWindow
     Q_OBJECT
 
 public:
+    static inline const QString Id = QStringLiteral("Form70");
+
     explicit ExamSubjectChooser(AppContext &context);
 
     void choose(Subject subject);
@@ -28,6 +30,8 @@ class LoginWindow : public AppWindow
     Q_OBJECT
 
 public:
+    static inline const QString Id = QStringLiteral("Form12");
+
     explicit LoginWindow(AppContext &context);
 
     QLineEdit *ticketField() const { return m_ticket; }
@@ -50,6 +54,8 @@ class CandidateNotice : public AppWindow
     Q_OBJECT
 
 public:
+    static inline const QString Id = QStringLiteral("Form14");
+
     explicit CandidateNotice(AppContext &context);
 
     static QString subjectLine(Subject subject);

@@ -2,6 +2,8 @@
 
 #include "appcontext.h"
 #include "clicklabel.h"
+#include "modechooser.h"
+#include "syllabuswindow.h"
 #include "ui.h"
 #include "windowregistry.h"
 
@@ -9,25 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-struct MenuButton {
-    const char *name;
-    const char *caption;
-    const char *target; // empty: the syllabus, which opens over the menu
-};
-
-constexpr MenuButton activityButtons[] = {
-    {"Command5", "考试大纲", "Form64"},
-    {"Command1", "考点练习", "Form65"},
-    {"Command2", "单元通关", "Form4"},
-    {"Command4", "模拟考试", "Form21"},
-};
-
-} // namespace
-
 MainMenu::MainMenu(AppContext &context)
-    : AppWindow(context, QStringLiteral("Form59"))
+    : AppWindow(context, Id)
 {
     setWindowTitle(QStringLiteral("Tessivo"));
     Ui::setClientSize(this, 7215, 7185);
@@ -46,19 +31,31 @@ MainMenu::MainMenu(AppContext &context)
     top->setGeometry(0, 0, width(), 1);
     top->setFrameShape(QFrame::HLine);
 
+    // The syllabus opens over the menu; the others lead away from it. The practice and
+    // unit screens are not built yet: their ids stand here until their classes own them.
+    const struct {
+        const char *name;
+        const char *caption;
+        QString target;
+        bool leaves;
+    } activityButtons[] = {
+        {"Command5", "考试大纲", SyllabusWindow::Id, false},
+        {"Command1", "考点练习", QStringLiteral("Form65"), true},
+        {"Command2", "单元通关", QStringLiteral("Form4"), true},
+        {"Command4", "模拟考试", ModeChooser::Id, true},
+    };
     int left = 720;
-    for (const MenuButton &b : activityButtons) {
+    for (const auto &b : activityButtons) {
         auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
         button->setObjectName(QLatin1String(b.name));
         button->setGeometry(Ui::rect(left, 5340, 1095, 495));
         button->setFont(Ui::font(Ui::Kai, 12));
         Ui::setBackground(button, 0x00C0FFFF);
-        const QString target = QLatin1String(b.target);
-        if (target == QLatin1String("Form64")) {
-            connect(button, &QPushButton::clicked, this, [this, target] { m_context.windows->show(target); });
-        } else {
+        const QString target = b.target;
+        if (b.leaves)
             connect(button, &QPushButton::clicked, this, [this, target] { leaveFor(target); });
-        }
+        else
+            connect(button, &QPushButton::clicked, this, [this, target] { m_context.windows->show(target); });
         left += 1560;
     }
 

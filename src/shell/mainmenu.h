@@ -11,6 +11,8 @@ class MainMenu : public AppWindow
     Q_OBJECT
 
 public:
+    static inline const QString Id = QStringLiteral("Form59");
+
     explicit MainMenu(AppContext &context);
 
     QPushButton *button(const QString &objectName) const;

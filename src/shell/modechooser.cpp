@@ -2,6 +2,9 @@
 
 #include "appcontext.h"
 #include "clicklabel.h"
+#include "examentry.h"
+#include "mainmenu.h"
+#include "paperchooser.h"
 #include "ui.h"
 #include "windowregistry.h"
 
@@ -10,7 +13,7 @@
 #include <QRadioButton>
 
 ModeChooser::ModeChooser(AppContext &context)
-    : AppWindow(context, QStringLiteral("Form21"))
+    : AppWindow(context, Id)
     , m_training(new QRadioButton(QStringLiteral("训练模式")))
     , m_exam(new QRadioButton(QStringLiteral("考试模式")))
     , m_description(new ClickLabel)
@@ -79,16 +82,16 @@ void ModeChooser::confirm()
 {
     if (m_training->isChecked()) {
         m_context.mode = PracticeMode::TrainingMode;
-        m_context.windows->show(QStringLiteral("Form10"));
+        m_context.windows->show(PaperChooser::Id);
     } else if (m_exam->isChecked()) {
         m_context.mode = PracticeMode::ExamMode;
-        m_context.windows->show(QStringLiteral("Form70"));
+        m_context.windows->show(ExamSubjectChooser::Id);
     }
     hide();
 }
 
 void ModeChooser::goBack()
 {
-    m_context.windows->show(QStringLiteral("Form59"));
+    m_context.windows->show(MainMenu::Id);
     unloadSelf();
 }

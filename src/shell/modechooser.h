@@ -11,6 +11,8 @@ class ModeChooser : public AppWindow
     Q_OBJECT
 
 public:
+    static inline const QString Id = QStringLiteral("Form21");
+
     explicit ModeChooser(AppContext &context);
     void load() override;
 

@@ -2,9 +2,11 @@
 
 #include "appcontext.h"
 #include "messageservice.h"
+#include "modechooser.h"
 #include "papercatalogue.h"
 #include "paperstart.h"
 #include "shelltexts.h"
+#include "mockexamination.h"
 #include "ui.h"
 #include "windowregistry.h"
 
@@ -16,7 +18,7 @@
 #include <QRadioButton>
 
 PaperChooser::PaperChooser(AppContext &context)
-    : AppWindow(context, QStringLiteral("Form10"))
+    : AppWindow(context, Id)
     , m_introduction(new QPlainTextEdit(this))
     , m_accounting(new QRadioButton(QStringLiteral("初级会计实务")))
     , m_law(new QRadioButton(QStringLiteral("经济法基础")))
@@ -120,7 +122,7 @@ Subject PaperChooser::subject() const
 
 void PaperChooser::confirm()
 {
-    if (!PaperStart::startTraining(m_context, subject(), paperName())) {
+    if (!PaperStart::startTraining(m_context, subject(), paperName(), mockExaminationPages(subject()))) {
         // The box is editable: a typed name that is no paper must not open a page on an
         // empty or stale store.
         m_context.messages->show(this, QStringLiteral("提示"),
@@ -133,5 +135,5 @@ void PaperChooser::confirm()
 void PaperChooser::goBack()
 {
     unloadSelf();
-    m_context.windows->show(QStringLiteral("Form21"));
+    m_context.windows->show(ModeChooser::Id);
 }

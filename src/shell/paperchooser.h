@@ -13,6 +13,8 @@ class PaperChooser : public AppWindow
     Q_OBJECT
 
 public:
+    static inline const QString Id = QStringLiteral("Form10");
+
     explicit PaperChooser(AppContext &context);
     void load() override;
 

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 
 SyllabusWindow::SyllabusWindow(AppContext &context)
-    : AppWindow(context, QStringLiteral("Form64"))
+    : AppWindow(context, Id)
     , m_text(new QPlainTextEdit(this))
 {
     setWindowTitle(QStringLiteral("考试大纲"));

@@ -10,6 +10,8 @@ class SyllabusWindow : public AppWindow
     Q_OBJECT
 
 public:
+    static inline const QString Id = QStringLiteral("Form64");
+
     explicit SyllabusWindow(AppContext &context);
     void load() override;
 

@@ -1,11 +1,11 @@
 #include "testcontext.h"
 
 #include "appwindow.h"
-#include "examwindows.h"
-#include "sectionpages.h"
-#include "shellwindows.h"
+#include "mockexamination.h"
+#include "paperstart.h"
 #include "questionstate.h"
 #include "ui.h"
+#include "windowlist.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,9 +17,17 @@ TestContext::TestContext()
     context.windows = &windows;
     context.session = &session;
     context.openUrl = [this](const QUrl &url) { openedUrls << url; };
-    registerShellWindows(context);
-    registerExamWindows(context);
-    registerSectionPages(context);
+    registerWindows(context);
+}
+
+bool TestContext::startTraining(Subject subject, const QString &paperName)
+{
+    return PaperStart::startTraining(context, subject, paperName, mockExaminationPages(subject));
+}
+
+bool TestContext::startExamination(Subject subject)
+{
+    return PaperStart::startExamination(context, subject, mockExaminationPages(subject));
 }
 
 TestContext::~TestContext()
@@ -38,12 +46,16 @@ void settle()
 
 quint32 backOf(const QLabel *cell)
 {
+    if (!cell)
+        return NoCell;
     const QColor c = cell->palette().color(QPalette::Window);
     return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
 }
 
 bool digitsCorrect(const QLabel *cell)
 {
+    if (!cell)
+        return false;
     return cell->palette().color(QPalette::WindowText) == Ui::color(QuestionState::CorrectColor);
 }
 

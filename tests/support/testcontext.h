@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "examsession.h"
 #include "fakemessages.h"
+#include "papercatalogue.h"
 #include "windowregistry.h"
 
 #include <QList>
@@ -22,6 +23,10 @@ struct TestContext
     WindowRegistry windows;
     QList<QUrl> openedUrls;
 
+    // A mock examination started as the paper chooser and the candidate notice start it.
+    bool startTraining(Subject subject, const QString &paperName = PaperCatalogue::FirstPaper);
+    bool startExamination(Subject subject);
+
     template<class T>
     T *window(const char *id) { return windows.findAs<T>(QLatin1String(id)); }
     bool isVisible(const char *id) const;
@@ -35,6 +40,8 @@ class QLabel;
 
 // Lets windows that were unloaded go.
 void settle();
-// A number cell's back colour as 0x00BBGGRR, and whether its digits show a right answer.
+// A number cell's back colour as 0x00BBGGRR (NoCell for a missing one, which no colour
+// equals), and whether its digits show a right answer.
+inline constexpr quint32 NoCell = 0xFFFFFFFF;
 quint32 backOf(const QLabel *cell);
 bool digitsCorrect(const QLabel *cell);

@@ -26,8 +26,11 @@ AppWindow *WindowRegistry::touch(const QString &id)
     if (AppWindow *window = find(id))
         return window;
     const auto factory = m_factories.constFind(id);
-    if (factory == m_factories.cend())
+    if (factory == m_factories.cend()) {
+        // A typo in an id would otherwise only show as a window that never opens.
+        qWarning("No window is registered as %s", qUtf8Printable(id));
         return nullptr;
+    }
     AppWindow *window = (*factory)();
     m_loaded.insert(id, window);
     window->load();

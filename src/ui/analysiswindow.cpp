@@ -5,10 +5,6 @@
 #include "ui.h"
 #include "windowregistry.h"
 
-namespace {
-const QString Id = QStringLiteral("Form9");
-}
-
 AnalysisWindow::AnalysisWindow(AppContext &context)
     : AppWindow(context, Id)
     , m_text(new GuardedTextBox(QStringLiteral("内容不可改动"), this))

@@ -10,6 +10,8 @@ class AnalysisWindow : public AppWindow
     Q_OBJECT
 
 public:
+    static inline const QString Id = QStringLiteral("Form9");
+
     explicit AnalysisWindow(AppContext &context);
 
     QString text() const;

@@ -24,7 +24,8 @@ public:
     void add(const QString &id, Factory factory);
     bool knows(const QString &id) const { return m_factories.contains(id); }
 
-    // The loaded window, loading it first when it is not (nullptr for an unknown id).
+    // The loaded window, loading it first when it is not (nullptr, with a warning, for an
+    // unknown id).
     AppWindow *touch(const QString &id);
     template<class T>
     T *touchAs(const QString &id) { return qobject_cast<T *>(touch(id)); }

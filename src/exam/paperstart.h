@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pageset.h"
 #include "types.h"
 
 #include <QString>
@@ -7,14 +8,12 @@
 class AppContext;
 
 // The two ways into a paper: the training start of the paper chooser and the examination
-// start of the candidate notice. Both end on question 1 of the subject's single-choice page.
+// start of the candidate notice. Both end on question 1, on the first page of the given set.
 namespace PaperStart {
 
-QString firstPageId(Subject subject);
-
 // False when no paper of the subject has that exact name; nothing has changed then.
-bool startTraining(AppContext &context, Subject subject, const QString &paperName);
-bool startExamination(AppContext &context, Subject subject);
+bool startTraining(AppContext &context, Subject subject, const QString &paperName, const PageSet &pages);
+bool startExamination(AppContext &context, Subject subject, const PageSet &pages);
 
 // Leaving the paper by any way back: its pages, answer sheet, result and analysis close.
 void leavePaper(AppContext &context);

@@ -1,0 +1,71 @@
+#include "examinationpages.h"
+
+#include <algorithm>
+
+namespace PageDesigns {
+
+PageDesign singleChoice(Subject subject)
+{
+    const bool accounting = subject == Subject::AccountingPractice;
+    PageDesign design;
+    design.id = accounting ? QStringLiteral("Form16") : QStringLiteral("Form72");
+    design.subject = subject;
+    design.kind = SectionKind::SingleChoice;
+    design.windowTitle = accounting ? QStringLiteral("全国会计专业技术资格考试") : QStringLiteral("diravovoverivezur");
+    design.headerLines = {
+        {QStringLiteral("name"), QStringLiteral("考生姓名：模拟者"), 9},
+        {QStringLiteral("ticket"), QStringLiteral("准考证号：11111111111111"), 9},
+        {QStringLiteral("title"), QStringLiteral("2015年度全国会计专业技术资格考试"), 15},
+        {QStringLiteral("subjectTitle"), accounting ? QStringLiteral("deroduvuza") : QStringLiteral("vuvizivov"), 15},
+    };
+    design.clientWidth = accounting ? 14715 : 14925;
+    design.places = {
+        {QStringLiteral("header"), {0, 0, 15135, 2175}},
+        {QStringLiteral("name"), {1800, 600, 1815, 255}},
+        {QStringLiteral("ticket"), {1800, 1080, 2295, 255}},
+        {QStringLiteral("title"), {4680, 600, 5055, 375}},
+        {QStringLiteral("subjectTitle"), {5520, 1080, 3015, 375}},
+        {QStringLiteral("clockBox"), {10560, 240, 3735, 615}},
+        {QStringLiteral("clockCaption"), {11280, 480, 1095, 255}},
+        // A digit wide, so that "2" shows before the first tick: ends where it always did.
+        {QStringLiteral("hours"), {12240, 480, 255, 255}},
+        {QStringLiteral("colon1"), {12480, 480, 255, 255}},
+        {QStringLiteral("minutes"), {12720, 480, 255, 255}},
+        {QStringLiteral("colon2"), {12960, 480, 255, 255}},
+        {QStringLiteral("seconds"), {13200, 480, 375, 255}},
+        {QStringLiteral("handIn"), {13080, 1560, 1095, 375}},
+        {QStringLiteral("background"), {0, 2160, 15135, 7935}},
+        {QStringLiteral("reminder"), {240, 6600, 3495, 1455}},
+        {QStringLiteral("legend0"), {120, 8880, 975, 255}},
+        {QStringLiteral("legend1"), {120, 9120, 2295, 255}},
+        {QStringLiteral("legend2"), {120, 9360, 2295, 255}},
+        {QStringLiteral("legend3"), {120, 9600, 2295, 255}},
+        {QStringLiteral("frame"), {4320, 2160, 10335, 7815}},
+        {QStringLiteral("frameBar"), {120, 120, 2295, 495}},
+        {QStringLiteral("frameHeading"), {480, 240, 1575, 255}},
+        {QStringLiteral("text"), {240, 840, 9375, 2175}},
+        // The letters "A." … "D." at 240 and the options from 600, Tops 3120 … 5640.
+        {QStringLiteral("options"), {240, 3120, 9735, 3735}},
+        {QStringLiteral("mark"), {240, 7080, 735, 255}},
+        {QStringLiteral("previous"), {1080, 6960, 975, 375}},
+        {QStringLiteral("next"), {2400, 6960, 975, 375}},
+        {QStringLiteral("analysis"), {3720, 6960, 1215, 375}},
+        {QStringLiteral("feedback"), {5280, 6960, 4695, 375}},
+    };
+    design.cells = gridCells(1, 24, 10, 120, 2880, 9);
+    design.tabs = {
+        {SectionKind::SingleChoice, QStringLiteral("Label8"), QStringLiteral("Label9"), 2280},
+        {SectionKind::MultipleChoice, QStringLiteral("Label34"), QStringLiteral("Label35"), 4320},
+        {SectionKind::TrueFalse, QStringLiteral("Label48"), QStringLiteral("Label49"), 4920},
+        {SectionKind::IndefiniteChoice, QStringLiteral("Label60"), QStringLiteral("Label61"), 5520},
+    };
+    design.focusOrder = {QStringLiteral("handIn"), QStringLiteral("text"), QStringLiteral("option0"),
+                       QStringLiteral("option1"), QStringLiteral("option2"), QStringLiteral("mark"),
+                       QStringLiteral("previous"), QStringLiteral("next"), QStringLiteral("analysis"),
+                       QStringLiteral("option3")};
+    if (!accounting)
+        std::reverse(design.focusOrder.begin(), design.focusOrder.end());
+    return design;
+}
+
+} // namespace PageDesigns

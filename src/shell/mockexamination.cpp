@@ -1,0 +1,13 @@
+#include "mockexamination.h"
+
+#include "examentry.h"
+#include "examinationpages.h"
+#include "paperchooser.h"
+
+PageSet mockExaminationPages(Subject subject)
+{
+    PageSet pages = PageDesigns::examinationPageSet(subject);
+    pages.leaveTo = PaperChooser::Id;
+    pages.quitTo = ExamSubjectChooser::Id;
+    return pages;
+}

@@ -1,6 +1,0 @@
-#pragma once
-
-class AppContext;
-
-// Teaches the registry the shell's windows.
-void registerShellWindows(AppContext &context);

@@ -1,0 +1,113 @@
+#include "questionarea.h"
+
+#include "answerpanel.h"
+#include "guardedtextbox.h"
+#include "ui.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace {
+
+QRect placeOf(const QuestionArea::Design &design, const QString &role)
+{
+    const QRect twips = design.places.value(role);
+    return Ui::rect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+QString nameOf(const QuestionArea::Design &design, const QString &role)
+{
+    return design.names.value(role, role);
+}
+
+QPlainTextEdit *makeTextBox(QuestionArea::TextBox kind, QWidget *parent)
+{
+    if (kind == QuestionArea::TextBox::Guarded)
+        return new GuardedTextBox(QStringLiteral("内容不可复制"), parent);
+    auto *text = new QPlainTextEdit(parent);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return text;
+}
+
+} // namespace
+
+const QStringList &QuestionArea::roles()
+{
+    static const QStringList list = {QStringLiteral("text"), QStringLiteral("options"), QStringLiteral("mark"),
+                                     QStringLiteral("previous"), QStringLiteral("next"), QStringLiteral("analysis"),
+                                     QStringLiteral("feedback")};
+    return list;
+}
+
+QuestionArea::QuestionArea(const Design &design, QWidget *parent)
+    : QFrame(parent)
+    , m_text(makeTextBox(design.textBox, this))
+    , m_answers(new AnswerPanel(design.kind))
+{
+    Ui::setBackground(this, 0x00FFFFFF);
+
+    m_text->setObjectName(nameOf(design, QStringLiteral("text")));
+    m_text->setGeometry(placeOf(design, QStringLiteral("text")));
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // Options can run to a journal entry of many lines: they scroll rather than clip.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(nameOf(design, QStringLiteral("options")));
+    scroll->setGeometry(placeOf(design, QStringLiteral("options")));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_answers->setObjectName(QStringLiteral("answers"));
+    scroll->setWidget(m_answers);
+    Ui::setBackground(scroll->viewport(), 0x00FFFFFF);
+    Ui::setBackground(m_answers, 0x00FFFFFF);
+    connect(m_answers, &AnswerPanel::answered, this, &QuestionArea::answered);
+
+    if (design.places.contains(QStringLiteral("mark"))) {
+        m_mark = new QCheckBox(QStringLiteral("标记"), this);
+        m_mark->setObjectName(nameOf(design, QStringLiteral("mark")));
+        m_mark->setGeometry(placeOf(design, QStringLiteral("mark")));
+        connect(m_mark, &QCheckBox::clicked, this, &QuestionArea::markClicked);
+    }
+
+    m_previous = addButton(design, QStringLiteral("previous"), QStringLiteral("上一题"));
+    connect(m_previous, &QPushButton::clicked, this, &QuestionArea::previousClicked);
+    m_next = addButton(design, QStringLiteral("next"), QStringLiteral("下一题"));
+    connect(m_next, &QPushButton::clicked, this, &QuestionArea::nextClicked);
+    if (design.places.contains(QStringLiteral("analysis"))) {
+        m_analysis = addButton(design, QStringLiteral("analysis"), QStringLiteral("试题分析"));
+        connect(m_analysis, &QPushButton::clicked, this, &QuestionArea::analysisClicked);
+    }
+
+    m_feedback = Ui::label(this, nameOf(design, QStringLiteral("feedback")), {},
+                           placeOf(design, QStringLiteral("feedback")));
+    m_feedback->setFont(Ui::font(Ui::Kai, design.feedbackPoints, design.feedbackBold));
+    Ui::setForeground(m_feedback, 0x000000FF);
+}
+
+QPushButton *QuestionArea::addButton(const Design &design, const QString &role, const QString &text)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(nameOf(design, role));
+    button->setGeometry(placeOf(design, role));
+    return button;
+}
+
+void QuestionArea::showQuestion(const QString &text, const std::array<QString, 4> &options, const QString &answer,
+                                bool marked)
+{
+    m_text->setPlainText(text);
+    m_answers->setOptionTexts(options);
+    m_answers->showAnswer(answer);
+    if (m_mark)
+        m_mark->setChecked(marked);
+    m_feedback->clear();
+}
+
+void QuestionArea::setVerdict(const QString &verdict)
+{
+    m_feedback->setText(verdict);
+}

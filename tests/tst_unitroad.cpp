@@ -2,10 +2,12 @@
 // page and the first subject's section pages, and out again.
 #include "analysiswindow.h"
 #include "answerpanel.h"
+#include "examentry.h"
 #include "examflow.h"
 #include "grading.h"
 #include "guardedtextbox.h"
 #include "mainmenu.h"
+#include "modechooser.h"
 #include "pagedriver.h"
 #include "paperchooser.h"
 #include "paperlayout.h"
@@ -100,6 +102,7 @@ private Q_SLOTS:
     void enteringAgainContinuesTheRun();
     void timeUpEndsTheRunOnce();
     void gridJumpKeepsEachQuestionsAnswer();
+    void modeChooserReturnGivesVerdictsAgain();
     void closeBoxes_data();
     void closeBoxes();
     void wholeUnitRun();
@@ -499,6 +502,25 @@ void UnitRoadTest::gridJumpKeepsEachQuestionsAnswer()
     t.go(3);
     QCOMPARE(t.page()->answers()->answer(), QStringLiteral("B"));
     QCOMPARE(t.session.sheet().answer(3), QStringLiteral("B"));
+}
+
+void UnitRoadTest::modeChooserReturnGivesVerdictsAgain()
+{
+    PageDriver t;
+    t.windows.show(MainMenu::Id);
+    clickButton(t.windows.find(MainMenu::Id), "Command4");
+    settle();
+    auto *modes = t.window<ModeChooser>("Form21");
+    modes->examOption()->click();
+    clickButton(modes, "Command4");
+    t.window<ExamSubjectChooser>("Form70")->goBack();
+    clickButton(modes, "Command1");
+    settle();
+    QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
+
+    QVERIFY(enterUnit(t));
+    t.answerWith(t.context.store.key(1));
+    QCOMPARE(t.page()->feedback()->text(), QStringLiteral("恭喜您，选择正确！"));
 }
 
 void UnitRoadTest::closeBoxes_data()

@@ -7,6 +7,7 @@
 #include "questionpage.h"
 #include "testcontext.h"
 #include "ui.h"
+#include "unitpage.h"
 
 #include <QLabel>
 #include <QSet>
@@ -52,7 +53,7 @@ private Q_SLOTS:
 void PageDesignsTest::everyDesign_data()
 {
     QTest::addColumn<PageDesign>("design");
-    for (const PageDesign &design : PageDesigns::examinationPages())
+    for (const PageDesign &design : PageDesigns::examinationPages() + QList<PageDesign>{UnitPage::design()})
         QTest::newRow(qPrintable(design.id)) << design;
 }
 

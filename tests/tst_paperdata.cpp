@@ -4,6 +4,7 @@
 #include "papercatalogue.h"
 #include "paperlayout.h"
 #include "paperlibrary.h"
+#include "unitbank.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +173,8 @@ private Q_SLOTS:
     void factsWithUnknownMembersAreRejected_data();
     void factsWithUnknownMembersAreRejected();
     void shippedFilesAreCatalogueNames();
+    void unitSetsAreTheCollections_data();
+    void unitSetsAreTheCollections();
 
 private:
     PaperLibrary m_library;
@@ -430,6 +433,50 @@ void PaperDataTest::shippedFilesAreCatalogueNames()
             QVERIFY2(known, qPrintable(file));
         }
     }
+}
+
+void PaperDataTest::unitSetsAreTheCollections_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QList<int>>("multiLineAnalyses");
+    QTest::addColumn<int>("journalQuestion");
+    QTest::addColumn<QString>("firstStemStart");
+    QTest::newRow("set 1") << 1 << "AACACB" "DDCDAA" "ABBBBB" "AACACB" << QList<int>{3, 12, 16, 17, 19, 24} << 9
+                           << "下列各项中，应列入利润表“营业收入”项目的是（）。";
+    QTest::newRow("set 2") << 2 << "CCBCBA" "CBADCB" "DBDBCC" "CBADAD" << QList<int>{3} << 2 << "";
+    QTest::newRow("set 3") << 3 << "DABCCC" "DBBBDD" "DCDDBD" "ACBCAC" << QList<int>{10, 14} << 20 << "1.";
+}
+
+void PaperDataTest::unitSetsAreTheCollections()
+{
+    // The unit sets are questions 1-24 of the collections, held once: what the unit page
+    // relies on is checked on the collections themselves.
+    QFETCH(int, set);
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, multiLineAnalyses);
+    QFETCH(int, journalQuestion);
+    QFETCH(QString, firstStemStart);
+    const UnitBank::Set &unitSet = UnitBank::sets().at(set - 1);
+    QCOMPARE(unitSet.number, set);
+    if (!m_library.availableNames(Subject::AccountingPractice).contains(unitSet.collection))
+        QSKIP("the collection is not written yet");
+    const Paper *paper = m_library.paper(Subject::AccountingPractice, unitSet.collection);
+    QVERIFY2(paper, qPrintable(m_library.lastError()));
+
+    QString keysFound;
+    QList<int> multiLine;
+    for (int n = 1; n <= 24; ++n) {
+        keysFound += paper->question(n).key;
+        if (paper->question(n).analysis.contains(CrLf))
+            multiLine << n;
+    }
+    QCOMPARE(keysFound, keys);
+    QCOMPARE(multiLine, multiLineAnalyses);
+    for (int option = 0; option < 4; ++option)
+        QVERIFY2(isJournalEntry(paper->question(journalQuestion).options[option]),
+                 qPrintable(QStringLiteral("question %1 option %2").arg(journalQuestion).arg(option)));
+    QVERIFY(paper->question(1).stem.startsWith(firstStemStart));
 }
 
 QTEST_GUILESS_MAIN(PaperDataTest)

@@ -165,7 +165,7 @@ void PaperLoadingTest::namesAreComparedExactly_data()
     QTest::newRow("leading zero") << acc << QStringLiteral("全真模拟试题（第01套）") << false;
     QTest::newRow("full-width digit") << acc << QStringLiteral("全真模拟试题（第１套）") << false;
     QTest::newRow("empty") << acc << QString() << false;
-    QTest::newRow("catalogue name not in the build") << acc << QStringLiteral("历年考试真题荟萃（一）") << false;
+    QTest::newRow("catalogue name not in the build") << acc << QStringLiteral("历年考试真题荟萃（三）") << false;
     QTest::newRow("other subject's paper") << Subject::EconomicLaw << Paper2 << false;
 }
 

@@ -11,6 +11,8 @@
 #include "questionpage.h"
 #include "resultwindow.h"
 #include "syllabuswindow.h"
+#include "unitchooser.h"
+#include "unitpage.h"
 #include "windowregistry.h"
 
 namespace {
@@ -19,6 +21,15 @@ template<class Window>
 void add(AppContext &context)
 {
     context.windows->add(Window::Id, [&context] { return new Window(context); });
+}
+
+// The unit road sits below the shell: the shell's screens it leads to are handed down.
+UnitRoad unitRoad(AppContext &context)
+{
+    return {MainMenu::Id, PaperChooser::Id, ExamSubjectChooser::Id, [&context] {
+                const auto *chooser = context.windows->findAs<PaperChooser>(PaperChooser::Id);
+                return chooser ? chooser->paperName() : QString();
+            }};
 }
 
 } // namespace
@@ -36,8 +47,9 @@ void registerWindows(AppContext &context)
     add<ResultWindow>(context);
     add<TimeNotice>(context);
     // One class for every examination page, one instance per design.
-    for (const PageDesign &design : PageDesigns::examinationPages())
+    for (const PageDesign &design : PageDesigns::examinationPages() + QList<PageDesign>{UnitPage::design()})
         context.windows->add(design.id, [&context, design] { return new QuestionPage(context, design); });
+    context.windows->add(UnitChooser::Id, [&context] { return new UnitChooser(context, unitRoad(context)); });
 
     new ExamClock(context, context.windows);
 }

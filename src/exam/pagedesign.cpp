@@ -69,7 +69,8 @@ const QStringList &PageDesign::roles()
         QStringLiteral("minutes"), QStringLiteral("colon2"), QStringLiteral("seconds"), QStringLiteral("handIn"),
         QStringLiteral("background"), QStringLiteral("reminder"), QStringLiteral("legend0"),
         QStringLiteral("legend1"), QStringLiteral("legend2"), QStringLiteral("legend3"), QStringLiteral("frame"),
-        QStringLiteral("frameBar"), QStringLiteral("frameHeading")} + QuestionArea::roles();
+        QStringLiteral("frameBar"), QStringLiteral("frameHeading"), QStringLiteral("unitCaption"),
+        QStringLiteral("unitName")} + QuestionArea::roles();
     return list;
 }
 

@@ -29,6 +29,7 @@ struct PageDesign
         QString role;
         QString text;
         qreal points;
+        quint32 color = 0x00FFFFFF;
     };
 
     struct Tab {
@@ -59,6 +60,8 @@ struct PageDesign
     bool feedbackBold = false;
     // Keyboard focus order by role; the first has the focus when the page opens.
     QStringList focusOrder;
+    // Whether the close box asks before it throws away the run in progress.
+    bool asksBeforeClosing = false;
 
     QRect place(const QString &role) const;
     QString name(const QString &role) const;

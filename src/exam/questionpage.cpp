@@ -7,6 +7,7 @@
 #include "clicklabel.h"
 #include "examflow.h"
 #include "examsession.h"
+#include "messageservice.h"
 #include "numbergrid.h"
 #include "paperlayout.h"
 #include "questionarea.h"
@@ -92,7 +93,7 @@ void QuestionPage::buildHeader()
     for (const PageDesign::HeaderLine &line : m_design.headerLines) {
         QLabel *l = addLabel(this, line.role, line.text);
         l->setFont(Ui::font(Ui::Song, line.points));
-        Ui::setForeground(l, 0x00FFFFFF);
+        Ui::setForeground(l, line.color);
     }
 }
 
@@ -289,6 +290,12 @@ void QuestionPage::mark(bool marked)
 
 void QuestionPage::closeByBox()
 {
+    if (m_design.asksBeforeClosing && m_context.session->isActive()
+        && m_context.messages->show(this, QStringLiteral("提示"),
+                                    QStringLiteral("现在退出，本套试题的作答将不被保留。确定退出吗？"),
+                                    MessageService::Buttons::YesNo, MessageService::Icon::Question)
+               != MessageService::Answer::Yes)
+        return;
     ExamFlow::leave(m_context);
 }
 

@@ -5,6 +5,7 @@
 #include "modechooser.h"
 #include "syllabuswindow.h"
 #include "ui.h"
+#include "unitchooser.h"
 #include "windowregistry.h"
 
 #include <QApplication>
@@ -31,8 +32,8 @@ MainMenu::MainMenu(AppContext &context)
     top->setGeometry(0, 0, width(), 1);
     top->setFrameShape(QFrame::HLine);
 
-    // The syllabus opens over the menu; the others lead away from it. The practice and
-    // unit screens are not built yet: their ids stand here until their classes own them.
+    // The syllabus opens over the menu; the others lead away from it. The practice screens
+    // are not built yet: their id stands here until their class owns it.
     const struct {
         const char *name;
         const char *caption;
@@ -41,7 +42,7 @@ MainMenu::MainMenu(AppContext &context)
     } activityButtons[] = {
         {"Command5", "考试大纲", SyllabusWindow::Id, false},
         {"Command1", "考点练习", QStringLiteral("Form65"), true},
-        {"Command2", "单元通关", QStringLiteral("Form4"), true},
+        {"Command2", "单元通关", UnitChooser::Id, true},
         {"Command4", "模拟考试", ModeChooser::Id, true},
     };
     int left = 720;
@@ -90,8 +91,8 @@ QPushButton *MainMenu::button(const QString &objectName) const
 
 void MainMenu::leaveFor(const QString &target)
 {
-    // The practice and unit screens come with their own parts of the program; until a
-    // screen is there, the menu stays rather than leaving the candidate with nothing.
+    // The practice screens come with their own part of the program; until a screen is
+    // there, the menu stays rather than leaving the candidate with nothing.
     if (!m_context.windows->knows(target))
         return;
     m_context.windows->show(target);

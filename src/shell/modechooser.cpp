@@ -92,6 +92,9 @@ void ModeChooser::confirm()
 
 void ModeChooser::goBack()
 {
+    // The chooser goes, and with it the choice: a later load selects training again, so
+    // the roads that start from the main menu give verdicts.
+    m_context.mode = PracticeMode::TrainingMode;
     m_context.windows->show(MainMenu::Id);
     unloadSelf();
 }

@@ -1,0 +1,26 @@
+#include "unitbank.h"
+
+namespace UnitBank {
+
+const QList<Set> &sets()
+{
+    // "第1套" is no name the paper chooser lists, but it can be typed there and has always
+    // selected the first set; the first collection's own name selects it as well.
+    static const QList<Set> table = {
+        {1, QStringLiteral("历年考试真题荟萃（一）"), {QStringLiteral("第1套"), QStringLiteral("历年考试真题荟萃（一）")}},
+        {2, QStringLiteral("历年考试真题荟萃（二）"), {QStringLiteral("历年考试真题荟萃（二）")}},
+        {3, QStringLiteral("历年考试真题荟萃（三）"), {QStringLiteral("历年考试真题荟萃（三）")}},
+    };
+    return table;
+}
+
+const Set &select(const QString &paperChoice)
+{
+    for (const Set &set : sets()) {
+        if (set.keys.contains(paperChoice))
+            return set;
+    }
+    return sets().constFirst();
+}
+
+} // namespace UnitBank

@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "clicklabel.h"
 #include "modechooser.h"
+#include "subjectchooser.h"
 #include "syllabuswindow.h"
 #include "ui.h"
 #include "windowregistry.h"
@@ -31,8 +32,8 @@ MainMenu::MainMenu(AppContext &context)
     top->setGeometry(0, 0, width(), 1);
     top->setFrameShape(QFrame::HLine);
 
-    // The syllabus opens over the menu; the others lead away from it. The practice and
-    // unit screens are not built yet: their ids stand here until their classes own them.
+    // The syllabus opens over the menu; the others lead away from it. The unit screen is
+    // not built yet: its id stands here until its class owns it.
     const struct {
         const char *name;
         const char *caption;
@@ -40,7 +41,7 @@ MainMenu::MainMenu(AppContext &context)
         bool leaves;
     } activityButtons[] = {
         {"Command5", "考试大纲", SyllabusWindow::Id, false},
-        {"Command1", "考点练习", QStringLiteral("Form65"), true},
+        {"Command1", "考点练习", PracticeSubjectChooser::Id, true},
         {"Command2", "单元通关", QStringLiteral("Form4"), true},
         {"Command4", "模拟考试", ModeChooser::Id, true},
     };

@@ -297,6 +297,7 @@ void PracticeDataTest::facts()
         QList<SectionKey> keys;
         for (const QJsonValue &k : facts.value(QLatin1String("keys")).toArray())
             keys << SectionKey(k.toArray().at(0).toInt(), k.toArray().at(1).toInt());
+        std::sort(keys.begin(), keys.end());
         QCOMPARE(records.keys(), keys);
         for (const QJsonValue &value : facts.value(QLatin1String("records")).toArray()) {
             const QJsonObject r = value.toObject();
@@ -378,6 +379,7 @@ void PracticeDataTest::facts()
         }
     }
     // Every set of the file is described, and no other.
+    std::sort(listed.begin(), listed.end());
     QCOMPARE(listed, sets.keys());
 }
 

@@ -48,6 +48,9 @@ ChapterWindow::ChapterWindow(AppContext &context, Subject subject)
     Ui::setForeground(choice, 0x00C00000);
     QGroupBox *chapters = frame(choice, "Frame3", {}, Ui::rect(120, 360, 3135, 5295));
     QGroupBox *sections = frame(choice, "Frame5", {}, Ui::rect(3360, 360, 2895, 5295));
+    // The blue is the frame's caption only.
+    Ui::setForeground(chapters, 0x00000000);
+    Ui::setForeground(sections, 0x00000000);
 
     const QList<ChapterCatalogue::Chapter> &catalogue = ChapterCatalogue::chapters(subject);
     for (int c = 1; c <= catalogue.size(); ++c) {
@@ -77,6 +80,7 @@ ChapterWindow::ChapterWindow(AppContext &context, Subject subject)
     m_overview->setFont(Ui::font(Ui::Kai, 14.25));
     m_overview->setReadOnly(true);
     m_overview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_overview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     QGroupBox *startFrame = frame(this, "Frame4", {}, Ui::rect(6600, 5040, 4935, 735));
     auto *start = new QPushButton(QStringLiteral("本章节同步习题训练"), startFrame);

@@ -152,6 +152,7 @@ void PracticePage::buildArea()
     if (m_design.questionLabel) {
         text->setReadOnly(true);
         text->setFrameShape(QFrame::NoFrame);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 
     AnswerPanel *answers = m_area->answers();

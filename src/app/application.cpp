@@ -5,6 +5,7 @@
 #include "examsession.h"
 #include "mainmenu.h"
 #include "messageservice.h"
+#include "practicecontent.h"
 #include "ui.h"
 #include "windowlist.h"
 #include "windowregistry.h"
@@ -27,11 +28,13 @@ int runApplication(QApplication &app)
     AppContext context;
     DialogMessageService messages;
     ExamSession session;
+    const PracticeContent practice;
     WindowRegistry windows;
     context.settings = ShellSettings::fromSettings(QSettings());
     context.messages = &messages;
     context.windows = &windows;
     context.session = &session;
+    context.practice = &practice;
     context.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     registerWindows(context);
 

@@ -2,14 +2,18 @@
 
 #include "analysiswindow.h"
 #include "appcontext.h"
+#include "chapterwindow.h"
 #include "examentry.h"
 #include "examflow.h"
 #include "examinationpages.h"
+#include "hintwindow.h"
 #include "mainmenu.h"
 #include "modechooser.h"
 #include "paperchooser.h"
+#include "practicepage.h"
 #include "questionpage.h"
 #include "resultwindow.h"
+#include "subjectchooser.h"
 #include "syllabuswindow.h"
 #include "unitchooser.h"
 #include "unitpage.h"
@@ -50,6 +54,15 @@ void registerWindows(AppContext &context)
     for (const PageDesign &design : PageDesigns::examinationPages() + QList<PageDesign>{UnitPage::design()})
         context.windows->add(design.id, [&context, design] { return new QuestionPage(context, design); });
     context.windows->add(UnitChooser::Id, [&context] { return new UnitChooser(context, unitRoad(context)); });
+
+    // The chapter study road: its subject chooser leads back to the menu.
+    context.windows->add(PracticeSubjectChooser::Id,
+                         [&context] { return new PracticeSubjectChooser(context, MainMenu::Id); });
+    for (Subject subject : allSubjects)
+        context.windows->add(ChapterWindow::idOf(subject), [&context, subject] { return new ChapterWindow(context, subject); });
+    for (const PracticePageDesign &design : PracticePages::designs())
+        context.windows->add(design.id, [&context, design] { return new PracticePage(context, design); });
+    add<HintWindow>(context);
 
     new ExamClock(context, context.windows);
 }

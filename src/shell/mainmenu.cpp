@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "clicklabel.h"
 #include "modechooser.h"
+#include "subjectchooser.h"
 #include "syllabuswindow.h"
 #include "ui.h"
 #include "unitchooser.h"
@@ -32,8 +33,7 @@ MainMenu::MainMenu(AppContext &context)
     top->setGeometry(0, 0, width(), 1);
     top->setFrameShape(QFrame::HLine);
 
-    // The syllabus opens over the menu; the others lead away from it. The practice screens
-    // are not built yet: their id stands here until their class owns it.
+    // The syllabus opens over the menu; the others lead away from it.
     const struct {
         const char *name;
         const char *caption;
@@ -41,7 +41,7 @@ MainMenu::MainMenu(AppContext &context)
         bool leaves;
     } activityButtons[] = {
         {"Command5", "考试大纲", SyllabusWindow::Id, false},
-        {"Command1", "考点练习", QStringLiteral("Form65"), true},
+        {"Command1", "考点练习", PracticeSubjectChooser::Id, true},
         {"Command2", "单元通关", UnitChooser::Id, true},
         {"Command4", "模拟考试", ModeChooser::Id, true},
     };

@@ -76,6 +76,7 @@ AnswerPanel::AnswerPanel(SectionKind kind, QWidget *parent)
             auto *letter = new QLabel(QStringLiteral("%1.").arg(QChar(u'A' + i)), this);
             letter->setObjectName(QStringLiteral("Label%1").arg(83 + i));
             layout->addWidget(letter, i, 0, Qt::AlignTop);
+            m_letters << letter;
         }
         layout->addWidget(button, i, 1, Qt::AlignTop);
         layout->addWidget(text, i, 2);
@@ -90,6 +91,12 @@ void AnswerPanel::setOptionTexts(const std::array<QString, 4> &texts)
         return;
     for (int i = 0; i < 4; ++i)
         m_texts[i]->setText(texts[i]);
+}
+
+void AnswerPanel::setLettersShown(bool shown)
+{
+    for (QLabel *letter : std::as_const(m_letters))
+        letter->setVisible(shown);
 }
 
 QString AnswerPanel::valueOf(int index) const

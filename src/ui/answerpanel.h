@@ -25,6 +25,8 @@ public:
     QLabel *optionText(int index) const { return m_texts.at(index); }
 
     void setOptionTexts(const std::array<QString, 4> &texts);
+    // The letters "A." … "D." before the options, for option texts that carry no letter.
+    void setLettersShown(bool shown);
     // Shows an answer ("" for none) without it counting as the candidate's.
     void showAnswer(const QString &answer);
     QString answer() const;
@@ -38,5 +40,6 @@ private:
     const SectionKind m_kind;
     QList<QAbstractButton *> m_buttons;
     QList<QLabel *> m_texts;
+    QList<QLabel *> m_letters;
     QButtonGroup *m_group = nullptr;
 };

@@ -12,6 +12,7 @@
 class MessageService;
 class WindowRegistry;
 class ExamSession;
+class PracticeContent;
 
 // What the windows share. main() builds one; tests build their own with fakes.
 class AppContext
@@ -26,6 +27,8 @@ public:
     MessageService *messages = nullptr;
     WindowRegistry *windows = nullptr;
     ExamSession *session = nullptr;
+    // The overviews and practice sets of the chapter study road.
+    const PracticeContent *practice = nullptr;
     // Hands a web or mail address to the desktop; the result is of no interest.
     std::function<void(const QUrl &)> openUrl;
 };

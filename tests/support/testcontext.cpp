@@ -16,6 +16,7 @@ TestContext::TestContext()
     context.messages = &messages;
     context.windows = &windows;
     context.session = &session;
+    context.practice = &practice;
     context.openUrl = [this](const QUrl &url) { openedUrls << url; };
     registerWindows(context);
 }

@@ -4,6 +4,7 @@
 #include "examsession.h"
 #include "fakemessages.h"
 #include "papercatalogue.h"
+#include "practicecontent.h"
 #include "windowregistry.h"
 
 #include <QList>
@@ -20,6 +21,7 @@ struct TestContext
     AppContext context;
     FakeMessages messages;
     ExamSession session;
+    PracticeContent practice{QStringLiteral(":/fixtures/practice")};
     WindowRegistry windows;
     QList<QUrl> openedUrls;
 

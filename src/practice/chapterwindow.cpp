@@ -1,0 +1,151 @@
+#include "chapterwindow.h"
+
+#include "appcontext.h"
+#include "messageservice.h"
+#include "practicecontent.h"
+#include "practicepage.h"
+#include "subjectchooser.h"
+#include "ui.h"
+#include "windowregistry.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QGroupBox *frame(QWidget *parent, const char *name, const QString &title, const QRect &place)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    return box;
+}
+
+} // namespace
+
+QString ChapterWindow::idOf(Subject subject)
+{
+    return subject == Subject::AccountingPractice ? AccountingId : LawId;
+}
+
+ChapterWindow::ChapterWindow(AppContext &context, Subject subject)
+    : AppWindow(context, idOf(subject))
+    , m_selection{subject, 0, -1}
+    , m_sections(new QListWidget)
+    , m_overview(new QPlainTextEdit)
+{
+    setWindowTitle(QStringLiteral("学习科目"));
+    if (subject == Subject::AccountingPractice)
+        Ui::setClientSize(this, 11760, 6495);
+    else
+        Ui::setClientSize(this, 11685, 6450);
+
+    QGroupBox *choice = frame(this, "Frame2", QStringLiteral("选择学习章节"), Ui::rect(120, 120, 6375, 5775));
+    choice->setFont(Ui::font(Ui::Song, 12));
+    Ui::setForeground(choice, 0x00C00000);
+    QGroupBox *chapters = frame(choice, "Frame3", {}, Ui::rect(120, 360, 3135, 5295));
+    QGroupBox *sections = frame(choice, "Frame5", {}, Ui::rect(3360, 360, 2895, 5295));
+    // The blue is the frame's caption only.
+    Ui::setForeground(chapters, 0x00000000);
+    Ui::setForeground(sections, 0x00000000);
+
+    const QList<ChapterCatalogue::Chapter> &catalogue = ChapterCatalogue::chapters(subject);
+    for (int c = 1; c <= catalogue.size(); ++c) {
+        auto *option = new QRadioButton(catalogue.at(c - 1).name, chapters);
+        option->setObjectName(QStringLiteral("Optton_%1").arg(c));
+        option->setGeometry(Ui::rect(120, 240 + (c - 1) * 480, 2955, 375));
+        option->setFont(Ui::font(Ui::Song, 9, true));
+        // A chapter is chosen by the candidate's click; a choice made by code shows the
+        // same way through chooseChapter().
+        connect(option, &QRadioButton::clicked, this, [this, c] { chooseChapter(c); });
+        m_chapters << option;
+    }
+
+    m_sections->setParent(sections);
+    m_sections->setObjectName(QStringLiteral("List1"));
+    m_sections->setGeometry(Ui::rect(0, 240, 2895, 4920));
+    m_sections->setFont(Ui::font(Ui::Song, 9));
+    m_sections->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_sections, &QListWidget::currentRowChanged, this, &ChapterWindow::chooseSection);
+
+    QGroupBox *overview = frame(this, "Frame1", QStringLiteral("章节内容概述"), Ui::rect(6600, 120, 4935, 4935));
+    overview->setFont(Ui::font(Ui::Song, 12));
+    Ui::setForeground(overview, 0x00C00000);
+    m_overview->setParent(overview);
+    m_overview->setObjectName(QStringLiteral("Text1"));
+    m_overview->setGeometry(Ui::rect(120, 360, 4695, 4455));
+    m_overview->setFont(Ui::font(Ui::Kai, 14.25));
+    m_overview->setReadOnly(true);
+    m_overview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_overview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    QGroupBox *startFrame = frame(this, "Frame4", {}, Ui::rect(6600, 5040, 4935, 735));
+    auto *start = new QPushButton(QStringLiteral("本章节同步习题训练"), startFrame);
+    start->setObjectName(QStringLiteral("Command1"));
+    start->setGeometry(Ui::rect(840, 120, 3255, 495));
+    start->setFont(Ui::font(Ui::Song, 15, true));
+    connect(start, &QPushButton::clicked, this, &ChapterWindow::startPractice);
+
+    auto *back = new QPushButton(QStringLiteral("返回"), this);
+    back->setObjectName(QStringLiteral("Command3"));
+    back->setGeometry(Ui::rect(10800, 6000, 615, 375));
+    back->setFont(Ui::font(Ui::Kai, 12));
+    Ui::setBackground(back, 0x008080FF);
+    connect(back, &QPushButton::clicked, this, &ChapterWindow::goBack);
+}
+
+void ChapterWindow::load()
+{
+    chooseChapter(1);
+}
+
+void ChapterWindow::chooseChapter(int chapter)
+{
+    m_chapters.at(chapter - 1)->setChecked(true);
+    m_selection.chapter = chapter;
+    m_selection.position = -1;
+    const QSignalBlocker quiet(m_sections);
+    m_sections->clear();
+    m_sections->addItems(ChapterCatalogue::chapters(m_selection.subject).at(chapter - 1).sections);
+    m_sections->setCurrentRow(0);
+    chooseSection(0);
+}
+
+void ChapterWindow::chooseSection(int position)
+{
+    if (position < 0)
+        return;
+    m_selection.position = position;
+    if (m_sections->currentRow() != position) {
+        const QSignalBlocker quiet(m_sections);
+        m_sections->setCurrentRow(position);
+    }
+    // Each section shows its own overview or none: practice never starts under the text
+    // of a section chosen before.
+    showOverview(m_context.practice ? m_context.practice->overview(m_selection) : QString());
+}
+
+void ChapterWindow::showOverview(const QString &text)
+{
+    m_overviewText = text;
+    m_overview->setPlainText(text);
+}
+
+void ChapterWindow::startPractice()
+{
+    if (m_overviewText.isEmpty()) {
+        m_context.messages->show(this, {}, QStringLiteral("请先选择学习章节"));
+        return;
+    }
+    PracticePage::open(m_context, SectionKind::SingleChoice, m_selection, id());
+    hide();
+}
+
+void ChapterWindow::goBack()
+{
+    unloadSelf();
+    m_context.windows->show(PracticeSubjectChooser::Id);
+}

@@ -1,0 +1,295 @@
+#include "practicepage.h"
+
+#include "analysiswindow.h"
+#include "answerpanel.h"
+#include "appcontext.h"
+#include "hintwindow.h"
+#include "messageservice.h"
+#include "questionarea.h"
+#include "subjectchooser.h"
+#include "ui.h"
+#include "windowregistry.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace PracticePages {
+
+const QList<PracticePageDesign> &designs()
+{
+    using Ends = PracticePageDesign::Ends;
+    static const QList<PracticePageDesign> list = [] {
+        QList<PracticePageDesign> pages;
+        pages.append({QStringLiteral("Form6"), SectionKind::SingleChoice, 9870, 6615, 1200, 6000, false,
+                      QStringLiteral("Text1"), QStringLiteral("Optbutton"), 0, {}, Ui::Kai, 12, Ends::MessageBox});
+        pages.append({QStringLiteral("Form7"), SectionKind::MultipleChoice, 9960, 6525, 1080, 5880, false,
+                      QStringLiteral("Text1"), QStringLiteral("Check2"), 1, {}, Ui::Song, 10.5, Ends::MessageBox});
+        pages.append({QStringLiteral("Form8"), SectionKind::TrueFalse, 9990, 6705, 1200, 6000, true,
+                      QStringLiteral("Label1"), QStringLiteral("Optbutton"), 0, QStringLiteral("你的判断："), Ui::Song,
+                      15.75, Ends::HintWindow});
+        pages.append({QStringLiteral("Form11"), SectionKind::IndefiniteChoice, 9975, 6480, 1080, 5880, true,
+                      QStringLiteral("Label1"), QStringLiteral("Check1"), 0, QStringLiteral("你的选择："), Ui::Song,
+                      15.75, Ends::HintWindow});
+        return pages;
+    }();
+    return list;
+}
+
+const PracticePageDesign &design(SectionKind kind)
+{
+    for (const PracticePageDesign &d : designs()) {
+        if (d.kind == kind)
+            return d;
+    }
+    return designs().constFirst();
+}
+
+QString idOf(SectionKind kind)
+{
+    return design(kind).id;
+}
+
+const QList<TypeButton> &typeButtons()
+{
+    static const QList<TypeButton> list = {
+        {SectionKind::SingleChoice, QStringLiteral("Command2"), QStringLiteral("单项选择题"), 840},
+        {SectionKind::MultipleChoice, QStringLiteral("Command3"), QStringLiteral("多项选择题"), 3000},
+        {SectionKind::TrueFalse, QStringLiteral("Command4"), QStringLiteral("判断题"), 5160},
+        {SectionKind::IndefiniteChoice, QStringLiteral("Command6"), QStringLiteral("不定项选择题"), 7320},
+    };
+    return list;
+}
+
+} // namespace PracticePages
+
+QString PracticePage::noQuestionsLine(SectionKind kind)
+{
+    for (const PracticePages::TypeButton &b : PracticePages::typeButtons()) {
+        if (b.kind == kind)
+            return QStringLiteral("本节暂无") + b.caption + QStringLiteral("练习。");
+    }
+    return {};
+}
+
+PracticePage::PracticePage(AppContext &context, const PracticePageDesign &design)
+    : AppWindow(context, design.id)
+    , m_design(design)
+{
+    setWindowTitle(QStringLiteral("考点练习"));
+    Ui::setClientSize(this, design.clientWidth, design.clientHeight);
+    buildTopBand();
+    buildArea();
+
+    auto *back = new QPushButton(QStringLiteral("返回"), this);
+    back->setObjectName(QStringLiteral("Command5"));
+    back->setGeometry(Ui::rect(8880, design.bottomTop, 735, 375));
+    back->setFont(Ui::font(Ui::Kai, 9));
+    connect(back, &QPushButton::clicked, this, &PracticePage::goBack);
+
+    showQuestion();
+}
+
+void PracticePage::buildTopBand()
+{
+    auto *band = new QFrame(this);
+    band->setObjectName(QStringLiteral("Frame2"));
+    band->setFrameShape(QFrame::Box);
+    band->setGeometry(Ui::rect(0, 0, m_design.clientWidth, 1095));
+    for (const PracticePages::TypeButton &b : PracticePages::typeButtons()) {
+        auto *button = new QPushButton(b.caption, band);
+        button->setObjectName(b.name);
+        button->setGeometry(Ui::rect(b.left, 360, 1575, 495));
+        button->setFont(Ui::font(Ui::Hei, 12));
+        // The page's own type is yellow and leads nowhere.
+        if (b.kind == m_design.kind)
+            Ui::setBackground(button, 0x0000FFFF);
+        else
+            connect(button, &QPushButton::clicked, this, [this, kind = b.kind] { switchTo(kind); });
+        m_typeButtons << button;
+    }
+}
+
+void PracticePage::buildArea()
+{
+    // The area reaches from the question frame to the bottom row: its buttons and verdict
+    // line stand below the frame, and are placed from the area's top.
+    const int row = m_design.bottomTop - m_design.areaTop;
+    QuestionArea::Design d;
+    d.kind = m_design.kind;
+    d.textBox = QuestionArea::TextBox::Editable;
+    d.places = {
+        {QStringLiteral("text"), QRect(120, 240, 9615, 1455)},
+        {QStringLiteral("options"), QRect(240, 2040, 9495, 2295)},
+        {QStringLiteral("analysis"), QRect(3840, row, 1215, 375)},
+        {QStringLiteral("previous"), QRect(5640, row, 855, 375)},
+        {QStringLiteral("next"), QRect(6600, row, 855, 375)},
+        {QStringLiteral("feedback"), m_design.prompt.isEmpty() ? QRect(120, row, 3615, 375) : QRect(1200, row, 975, 375)},
+    };
+    d.names = {
+        {QStringLiteral("text"), m_design.questionName}, {QStringLiteral("analysis"), QStringLiteral("Command1")},
+        {QStringLiteral("previous"), QStringLiteral("cmd_0")}, {QStringLiteral("next"), QStringLiteral("cmd_1")},
+        {QStringLiteral("feedback"), QStringLiteral("Label3")},
+    };
+    m_area = new QuestionArea(d, this);
+    m_area->setObjectName(QStringLiteral("questionArea"));
+    m_area->setGeometry(Ui::rect(0, m_design.areaTop, m_design.clientWidth, m_design.clientHeight - m_design.areaTop));
+    // The page keeps the window's own colour around the question; only the text and the
+    // options stand on white.
+    m_area->setPalette(QPalette());
+    m_area->setAutoFillBackground(false);
+
+    auto *frame = new QFrame(m_area);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(Ui::rect(0, 0, 9855, 4455));
+    frame->lower();
+
+    QPlainTextEdit *text = m_area->textBox();
+    text->setFont(Ui::font(Ui::Song, 14, m_design.questionLabel));
+    if (m_design.questionLabel) {
+        text->setReadOnly(true);
+        text->setFrameShape(QFrame::NoFrame);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+
+    AnswerPanel *answers = m_area->answers();
+    // The options carry their own "(A) " … "(D) ".
+    answers->setLettersShown(false);
+    for (int i = 0; i < answers->buttonCount(); ++i) {
+        const QString name = m_design.optionName + QStringLiteral("_%1").arg(m_design.firstOption + i);
+        answers->button(i)->setObjectName(name);
+        answers->optionText(i)->setObjectName(name + QStringLiteral("_text"));
+    }
+    if (m_design.kind == SectionKind::TrueFalse) {
+        answers->optionText(0)->setText(QStringLiteral("对"));
+        answers->optionText(1)->setText(QStringLiteral("错"));
+        for (int i = 0; i < 2; ++i)
+            answers->optionText(i)->setFont(Ui::font(Ui::Hei, 15, true));
+    }
+
+    m_area->feedback()->setFont(Ui::font(m_design.feedbackFont, m_design.feedbackPoints));
+    if (!m_design.prompt.isEmpty())
+        Ui::label(m_area, QStringLiteral("Label2"), m_design.prompt, Ui::rect(120, row + 120, 975, 255));
+
+    QPushButton *analysis = m_area->analysisButton();
+    analysis->setText(QStringLiteral("试题评析"));
+    analysis->setFont(Ui::font(Ui::Hei, 10.5, true));
+    Ui::setBackground(analysis, 0x000080FF);
+
+    connect(m_area, &QuestionArea::answered, this, &PracticePage::answer);
+    connect(m_area, &QuestionArea::previousClicked, this, &PracticePage::previous);
+    connect(m_area, &QuestionArea::nextClicked, this, &PracticePage::next);
+    connect(m_area, &QuestionArea::analysisClicked, this, &PracticePage::showAnalysis);
+}
+
+QPushButton *PracticePage::typeButton(SectionKind kind) const
+{
+    const QList<PracticePages::TypeButton> &buttons = PracticePages::typeButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (buttons.at(i).kind == kind)
+            return m_typeButtons.at(i);
+    }
+    return nullptr;
+}
+
+void PracticePage::open(AppContext &context, SectionKind kind, const PracticeSelection &selection,
+                        const QString &chapterWindow)
+{
+    const QString id = PracticePages::idOf(kind);
+    if (auto *page = context.windows->touchAs<PracticePage>(id))
+        page->start(selection, chapterWindow);
+    context.windows->show(id);
+}
+
+void PracticePage::start(const PracticeSelection &selection, const QString &chapterWindow)
+{
+    m_selection = selection;
+    m_chapterWindow = chapterWindow;
+    setWindowTitle(ChapterCatalogue::caption(selection));
+    m_run = PracticeRun(m_context.practice ? m_context.practice->set(m_design.kind, selection) : PracticeSet());
+    showQuestion();
+}
+
+void PracticePage::showQuestion()
+{
+    const bool hasSet = !m_run.isEmpty();
+    // A section without a set of this type says so, and offers nothing to answer or move
+    // through; the type buttons and "返回" still lead away.
+    if (hasSet) {
+        const QuestionRecord &q = m_run.question();
+        m_area->showQuestion(q.stem, q.options);
+    } else {
+        m_area->showQuestion(noQuestionsLine(m_design.kind), {});
+    }
+    m_area->findChild<QWidget *>(QStringLiteral("options"))->setVisible(hasSet);
+    m_area->answers()->setEnabled(hasSet);
+    for (QPushButton *button : {m_area->previousButton(), m_area->nextButton(), m_area->analysisButton()})
+        button->setEnabled(hasSet);
+}
+
+void PracticePage::answer(const QString &answer)
+{
+    if (m_run.isEmpty())
+        return;
+    m_area->setVerdict(PracticeCheck::verdict(m_design.kind, answer, m_run.question().key));
+}
+
+void PracticePage::previous()
+{
+    atEnd(m_run.previous());
+}
+
+void PracticePage::next()
+{
+    atEnd(m_run.next());
+}
+
+void PracticePage::atEnd(PracticeRun::Step step)
+{
+    if (step == PracticeRun::Step::NoSet)
+        return;
+    // Whatever the step, the choice and the verdict go before any message, so no verdict
+    // stands beside a question it was not given for.
+    m_area->answers()->showAnswer({});
+    m_area->setVerdict({});
+    const bool messageBox = m_design.ends == PracticePageDesign::Ends::MessageBox;
+    if (step == PracticeRun::Step::BeforeFirst) {
+        if (messageBox)
+            m_context.messages->show(this, QStringLiteral("提示"), QStringLiteral("如果想重做本套题，请单击“下一题”按钮。"));
+        else
+            HintWindow::showHint(m_context, HintWindow::StartHint);
+    } else if (step == PracticeRun::Step::PastLast) {
+        if (messageBox)
+            m_context.messages->show(this, QStringLiteral("提示"), QStringLiteral("本套选择题完毕！"));
+        else
+            HintWindow::showHint(m_context, HintWindow::EndHint);
+    }
+    showQuestion();
+}
+
+void PracticePage::showAnalysis()
+{
+    if (m_run.isEmpty())
+        return;
+    AnalysisWindow::write(m_context, PracticeCheck::analysisText(m_design.kind, m_run.question()));
+    AnalysisWindow::open(m_context);
+}
+
+void PracticePage::switchTo(SectionKind kind)
+{
+    if (kind == m_design.kind)
+        return;
+    open(m_context, kind, m_selection, m_chapterWindow);
+    unloadSelf();
+}
+
+void PracticePage::goBack()
+{
+    unloadSelf();
+    // A page always has a chapter window to go back to when practice started there; one
+    // opened any other way goes back to the subject chooser.
+    m_context.windows->show(m_chapterWindow.isEmpty() ? PracticeSubjectChooser::Id : m_chapterWindow);
+}

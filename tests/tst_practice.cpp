@@ -1,0 +1,646 @@
+// The chapter study road, driven as a candidate drives it, on the fixture content: the
+// subject chooser, the chapter windows and their overviews, the four practice pages and
+// the hint window.
+#include "analysiswindow.h"
+#include "answerkeyformat.h"
+#include "answerpanel.h"
+#include "chapterwindow.h"
+#include "hintwindow.h"
+#include "mainmenu.h"
+#include "pagedriver.h"
+#include "practicepage.h"
+#include "questionarea.h"
+#include "subjectchooser.h"
+#include "ui.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Subject)
+Q_DECLARE_METATYPE(SectionKind)
+
+namespace {
+
+const QString Restart = QStringLiteral("如果想重做本套题，请单击“下一题”按钮。");
+const QString SetDone = QStringLiteral("本套选择题完毕！");
+const QString StartHint = QStringLiteral("如果想重做本套题，请单击“下一题”按钮。如果有其它套选择题，请单击之进行训练。");
+const QString EndHint =
+    QStringLiteral("本套选择题已做完！如果想重做，请单击“上一题”按钮。如果有其它套选择题，请单击之进行训练。");
+
+quint32 backColour(const QWidget *widget)
+{
+    const QColor c = widget->palette().color(QPalette::Button);
+    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+// A test's program on the practice road.
+struct Road : TestContext
+{
+    ChapterWindow *enter(Subject subject)
+    {
+        windows.show(MainMenu::Id);
+        clickButton(windows.find(MainMenu::Id), "Command1");
+        auto *chooser = windows.findAs<PracticeSubjectChooser>(PracticeSubjectChooser::Id);
+        if (!chooser)
+            return nullptr;
+        (subject == Subject::AccountingPractice ? chooser->accountingOption() : chooser->lawOption())->click();
+        clickButton(chooser, "Command4");
+        settle();
+        return windows.findAs<ChapterWindow>(ChapterWindow::idOf(subject));
+    }
+
+    // Chooses the chapter and the section as the candidate does, by clicks.
+    static void choose(ChapterWindow *window, int chapter, int position)
+    {
+        window->chapterOption(chapter)->click();
+        window->sectionList()->setCurrentRow(position);
+    }
+
+    PracticePage *start(Subject subject, int chapter, int position)
+    {
+        ChapterWindow *window = enter(subject);
+        if (!window)
+            return nullptr;
+        choose(window, chapter, position);
+        clickButton(window, "Command1");
+        return page();
+    }
+
+    // The practice page on screen, if any.
+    PracticePage *page()
+    {
+        for (const PracticePageDesign &design : PracticePages::designs()) {
+            auto *p = windows.findAs<PracticePage>(design.id);
+            if (p && p->isVisible())
+                return p;
+        }
+        return nullptr;
+    }
+
+    PracticePage *switchTo(SectionKind kind)
+    {
+        PracticePage *from = page();
+        if (!from)
+            return nullptr;
+        from->typeButton(kind)->click();
+        settle();
+        return page();
+    }
+
+    QString question() { return page()->area()->textBox()->toPlainText(); }
+    QString verdict() { return page()->area()->feedback()->text(); }
+    QString hint()
+    {
+        auto *window = windows.findAs<HintWindow>(HintWindow::Id);
+        return window && window->isVisible() ? window->text() : QString();
+    }
+    QString analysis()
+    {
+        auto *window = windows.findAs<AnalysisWindow>(AnalysisWindow::Id);
+        return window && window->isVisible() ? window->text() : QString();
+    }
+};
+
+} // namespace
+
+class PracticeTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void road();
+    void chapterWindowOpens_data();
+    void chapterWindowOpens();
+    void lawPractisesItsOwnSection();
+    void overviewBox_data();
+    void overviewBox();
+    void startNeedsAnOverview();
+    void typeSwitches();
+    void sectionWithoutSet_data();
+    void sectionWithoutSet();
+    void setEnds_data();
+    void setEnds();
+    void verdicts_data();
+    void verdicts();
+    void analysis_data();
+    void analysis();
+    void practiceLeavesThePaperAlone();
+    void closeBoxes_data();
+    void closeBoxes();
+    void pageDesigns();
+    void windowDesigns();
+};
+
+void PracticeTest::road()
+{
+    Road r;
+    r.windows.show(MainMenu::Id);
+    clickButton(r.windows.find(MainMenu::Id), "Command1");
+    settle();
+    QCOMPARE(r.visibleWindows(), QStringList({"Form65"}));
+    auto *chooser = r.window<PracticeSubjectChooser>("Form65");
+    QVERIFY(chooser->accountingOption()->isChecked());
+
+    clickButton(chooser, "Command4");
+    settle();
+    QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
+    auto *chapters = r.window<ChapterWindow>("Form2");
+    Road::choose(chapters, 2, 0);
+    const QString overview = chapters->overviewText();
+
+    clickButton(chapters, "Command1");
+    QCOMPARE(r.visibleWindows(), QStringList({"Form6"}));
+    PracticePage *page = r.page();
+    QCOMPARE(page->windowTitle(), QStringLiteral("考点练习：负债-短期借款"));
+    QVERIFY(r.windows.isLoaded(ChapterWindow::AccountingId));
+
+    // "返回" finds the chapter window as it was left.
+    clickButton(page, "Command5");
+    settle();
+    QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
+    QVERIFY(!r.windows.isLoaded(QStringLiteral("Form6")));
+    QCOMPARE(chapters->selection(), PracticeSelection({Subject::AccountingPractice, 2, 0}));
+    QCOMPARE(chapters->sectionList()->currentRow(), 0);
+    QVERIFY(chapters->chapterOption(2)->isChecked());
+    QCOMPARE(chapters->overviewText(), overview);
+
+    clickButton(chapters, "Command3");
+    settle();
+    QCOMPARE(r.visibleWindows(), QStringList({"Form65"}));
+    QVERIFY(!r.windows.isLoaded(ChapterWindow::AccountingId));
+    clickButton(r.window<PracticeSubjectChooser>("Form65"), "Command3");
+    settle();
+    QCOMPARE(r.visibleWindows(), QStringList({"Form59"}));
+}
+
+void PracticeTest::chapterWindowOpens_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<QString>("overview");
+    QTest::newRow("accounting") << Subject::AccountingPractice << "Form2" << 9
+                                << "    货币资金是指企业生产经营过程中处于货币形态的资产，包括库存现金、银行存款和其他货币资金。\r\n"
+                                   "    一、库存现金\r\n    库存现金是指存放于企业财会部门、由出纳人员经管的货币。";
+    QTest::newRow("law") << Subject::EconomicLaw << "Form66" << 3
+                         << "    考点1：法律关系\r\n"
+                            "    法律关系是法律规范在调整人们行为过程中形成的权利和义务关系，由主体、内容和客体三个要素构成。";
+}
+
+void PracticeTest::chapterWindowOpens()
+{
+    QFETCH(Subject, subject);
+    QFETCH(QString, id);
+    QFETCH(int, sections);
+    QFETCH(QString, overview);
+    Road r;
+    ChapterWindow *window = r.enter(subject);
+    QVERIFY(window);
+    QCOMPARE(r.visibleWindows(), QStringList({id}));
+    QVERIFY(window->chapterOption(1)->isChecked());
+    QCOMPARE(window->sectionList()->count(), sections);
+    QCOMPARE(window->sectionList()->currentRow(), 0);
+    QCOMPARE(window->overviewText(), overview);
+    QCOMPARE(window->overviewBox()->toPlainText().split(QLatin1Char('\n')), overview.split(QStringLiteral("\r\n")));
+
+    // A chapter click forgets the section chosen before.
+    window->sectionList()->setCurrentRow(2);
+    window->chapterOption(2)->click();
+    QCOMPARE(window->selection().position, 0);
+    QCOMPARE(window->sectionList()->item(0)->text(),
+             ChapterCatalogue::sectionName({subject, 2, 0}));
+}
+
+void PracticeTest::lawPractisesItsOwnSection()
+{
+    Road r;
+    PracticePage *page = r.start(Subject::EconomicLaw, 2, 0);
+    QVERIFY(page);
+    QCOMPARE(page->windowTitle(), QStringLiteral("考点练习：劳动合同与社会保险法律制度-劳动合同法律制度"));
+    QCOMPARE(page->selection(), PracticeSelection({Subject::EconomicLaw, 2, 0}));
+    // No accounting set stands in for the law section's.
+    QCOMPARE(r.question(), QStringLiteral("本节暂无单项选择题练习。"));
+    QVERIFY(!r.windows.isLoaded(ChapterWindow::AccountingId));
+
+    page = r.switchTo(SectionKind::TrueFalse);
+    QCOMPARE(page->windowTitle(), QStringLiteral("考点练习：劳动合同与社会保险法律制度-劳动合同法律制度"));
+    clickButton(page, "Command5");
+    settle();
+    QCOMPARE(r.visibleWindows(), QStringList({"Form66"}));
+    QCOMPARE(r.window<ChapterWindow>("Form66")->selection(), PracticeSelection({Subject::EconomicLaw, 2, 0}));
+    QVERIFY(!r.windows.isLoaded(ChapterWindow::AccountingId));
+}
+
+void PracticeTest::overviewBox_data()
+{
+    // The box shows the chosen section's own overview or nothing, whatever was shown before.
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a one-line record") << Subject::AccountingPractice << 1 << 3
+                                       << "    本部分主要熟悉存货成本的确定和发出存货的计价方法。";
+    QTest::newRow("no record after one with a record") << Subject::AccountingPractice << 1 << 2 << "";
+    QTest::newRow("a chapter without records") << Subject::AccountingPractice << 7 << 3 << "";
+    QTest::newRow("law without a record") << Subject::EconomicLaw << 1 << 1 << "";
+}
+
+void PracticeTest::overviewBox()
+{
+    QFETCH(Subject, subject);
+    QFETCH(int, chapter);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    Road r;
+    ChapterWindow *window = r.enter(subject);
+    QVERIFY(window);
+    QVERIFY(!window->overviewText().isEmpty());
+    Road::choose(window, chapter, position);
+    QCOMPARE(window->overviewText(), text);
+    QCOMPARE(window->overviewBox()->toPlainText(), text);
+}
+
+void PracticeTest::startNeedsAnOverview()
+{
+    Road r;
+    ChapterWindow *window = r.enter(Subject::AccountingPractice);
+    Road::choose(window, 1, 2);
+    clickButton(window, "Command1");
+    QCOMPARE(r.messages.texts(), QStringList({"请先选择学习章节"}));
+    QCOMPARE(r.messages.shown.constFirst().title, QString());
+    QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
+    QVERIFY(!r.windows.isLoaded(QStringLiteral("Form6")));
+}
+
+void PracticeTest::typeSwitches()
+{
+    Road r;
+    PracticePage *page = r.start(Subject::AccountingPractice, 1, 0);
+    QCOMPARE(backColour(page->typeButton(SectionKind::SingleChoice)), 0x0000FFFFu);
+    page->area()->answers()->button(0)->click();
+    r.page()->area()->nextButton()->click();
+
+    page = r.switchTo(SectionKind::TrueFalse);
+    QCOMPARE(page->objectName(), QStringLiteral("Form8"));
+    QCOMPARE(page->windowTitle(), QStringLiteral("考点练习：资产-货币资金"));
+    QCOMPARE(r.visibleWindows(), QStringList({"Form8"}));
+    QVERIFY(!r.windows.isLoaded(QStringLiteral("Form6")));
+    QCOMPARE(r.question(), QStringLiteral("1.企业的库存现金限额一般按照单位3至5天日常零星开支的需要确定。"));
+
+    // The page's own yellow button leads nowhere.
+    page->typeButton(SectionKind::TrueFalse)->click();
+    settle();
+    QCOMPARE(r.page(), page);
+
+    // Coming back to a page starts it afresh.
+    r.switchTo(SectionKind::MultipleChoice);
+    page = r.switchTo(SectionKind::SingleChoice);
+    QCOMPARE(page->run().current(), 1);
+    QCOMPARE(page->area()->answers()->answer(), QString());
+    QCOMPARE(r.verdict(), QString());
+    QCOMPARE(page->windowTitle(), QStringLiteral("考点练习：资产-货币资金"));
+}
+
+void PracticeTest::sectionWithoutSet_data()
+{
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("single") << SectionKind::SingleChoice << "本节暂无单项选择题练习。";
+    QTest::newRow("multiple") << SectionKind::MultipleChoice << "本节暂无多项选择题练习。";
+    QTest::newRow("true/false") << SectionKind::TrueFalse << "本节暂无判断题练习。";
+    QTest::newRow("indefinite") << SectionKind::IndefiniteChoice << "本节暂无不定项选择题练习。";
+}
+
+void PracticeTest::sectionWithoutSet()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(QString, line);
+    Road r;
+    // The single-choice page has a set at "货币资金": the others must not carry it over.
+    PracticePage *page = r.start(Subject::AccountingPractice, 1, 0);
+    page = r.switchTo(SectionKind::MultipleChoice);
+    clickButton(page, "Command5");
+    settle();
+    auto *window = r.window<ChapterWindow>("Form2");
+    Road::choose(window, 1, 3);
+    clickButton(window, "Command1");
+    page = kind == SectionKind::SingleChoice ? r.page() : r.switchTo(kind);
+    QVERIFY(page);
+    QCOMPARE(r.question(), line);
+    QVERIFY(page->run().isEmpty());
+    QVERIFY(!page->area()->findChild<QWidget *>(QStringLiteral("options"))->isVisible());
+
+    QuestionArea *area = page->area();
+    for (QPushButton *button : {area->previousButton(), area->nextButton(), area->nextButton(), area->analysisButton()})
+        button->click();
+    area->answers()->button(0)->click();
+    QCOMPARE(r.question(), line);
+    QCOMPARE(r.verdict(), QString());
+    QCOMPARE(r.messages.shown.size(), 0);
+    QCOMPARE(r.visibleWindows(), QStringList({page->objectName()}));
+
+    // The type buttons and "返回" still lead away.
+    const SectionKind other = kind == SectionKind::TrueFalse ? SectionKind::SingleChoice : SectionKind::TrueFalse;
+    QCOMPARE(r.switchTo(other)->design().kind, other);
+    clickButton(r.page(), "Command5");
+    settle();
+    QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
+}
+
+void PracticeTest::setEnds_data()
+{
+    // Steps: "<" previous, ">" next. The ends of a choice set answer in a message box, those
+    // of a true/false or indefinite-choice set in the hint window.
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("single before the first") << SectionKind::SingleChoice << "<" << 1 << QStringList{Restart} << "";
+    QTest::newRow("single past the last") << SectionKind::SingleChoice << ">>>" << 2 << QStringList{SetDone, SetDone} << "";
+    QTest::newRow("multiple both ends") << SectionKind::MultipleChoice << "<>>" << 2 << QStringList{Restart, SetDone} << "";
+    QTest::newRow("true/false before the first") << SectionKind::TrueFalse << "<" << 1 << QStringList() << StartHint;
+    QTest::newRow("true/false past the last") << SectionKind::TrueFalse << ">>>" << 3 << QStringList() << EndHint;
+    QTest::newRow("true/false back from the end") << SectionKind::TrueFalse << ">>><" << 2 << QStringList()
+                                                  << EndHint;
+    QTest::newRow("indefinite past the last") << SectionKind::IndefiniteChoice << ">>" << 2 << QStringList()
+                                              << EndHint;
+    QTest::newRow("indefinite both ends") << SectionKind::IndefiniteChoice << "><<" << 1 << QStringList()
+                                          << StartHint;
+}
+
+void PracticeTest::setEnds()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(QString, steps);
+    QFETCH(int, current);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, hint);
+    Road r;
+    r.start(Subject::AccountingPractice, 1, 0);
+    PracticePage *page = kind == SectionKind::SingleChoice ? r.page() : r.switchTo(kind);
+    QVERIFY(page);
+    for (const QChar step : steps) {
+        // A choice and its verdict never outlive a step.
+        page->area()->answers()->button(1)->click();
+        QVERIFY(!r.verdict().isEmpty());
+        (step == u'<' ? page->area()->previousButton() : page->area()->nextButton())->click();
+        QCOMPARE(page->area()->answers()->answer(), QString());
+        QCOMPARE(r.verdict(), QString());
+    }
+    QCOMPARE(page->run().current(), current);
+    QCOMPARE(r.question(), page->run().question().stem);
+    QCOMPARE(r.messages.texts(), messages);
+    for (const FakeMessages::Shown &shown : r.messages.shown)
+        QCOMPARE(shown.title, QStringLiteral("提示"));
+    // The hints speak only of what this program has: no "习题类型" button, no other types.
+    QCOMPARE(r.hint(), hint);
+    QVERIFY(page->isVisible());
+}
+
+void PracticeTest::verdicts_data()
+{
+    // Clicks on the answer buttons by index, and the verdict line after each click.
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QStringList>("verdicts");
+    const QString right = AnswerKeyFormat::True;
+    const QString wrong = AnswerKeyFormat::False;
+    QTest::newRow("single") << SectionKind::SingleChoice << 1 << QList<int>{0, 1}
+                            << QStringList{"恭喜您，选择正确！", "您的选择不正确，请重新选择！"};
+    QTest::newRow("multiple, unticked to nothing") << SectionKind::MultipleChoice << 1 << QList<int>{1, 0, 2, 3, 3, 0, 1, 2}
+                                                   << QStringList{"您的选择不全，请继续选择！", "您的选择不全，请继续选择！",
+                                                                  "恭喜您，选择正确", "您的选择不正确，请重新选择！",
+                                                                  "恭喜您，选择正确", "您的选择不全，请继续选择！",
+                                                                  "您的选择不全，请继续选择！", ""};
+    QTest::newRow("true/false") << SectionKind::TrueFalse << 1 << QList<int>{0, 1} << QStringList{right, wrong};
+    QTest::newRow("true/false of a liability section") << SectionKind::TrueFalse << 2 << QList<int>{1, 0}
+                                                       << QStringList{right, wrong};
+    QTest::newRow("indefinite") << SectionKind::IndefiniteChoice << 1 << QList<int>{0, 1, 2, 3, 3, 0}
+                                << QStringList{wrong, wrong, right, wrong, right, wrong};
+    QTest::newRow("indefinite of a liability section, unticked to nothing")
+        << SectionKind::IndefiniteChoice << 2 << QList<int>{0, 1, 1, 0} << QStringList{wrong, right, wrong, ""};
+}
+
+void PracticeTest::verdicts()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(int, chapter);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QStringList, verdicts);
+    Road r;
+    r.start(Subject::AccountingPractice, chapter, 0);
+    PracticePage *page = kind == SectionKind::SingleChoice ? r.page() : r.switchTo(kind);
+    QVERIFY(page);
+    QStringList got;
+    for (int index : clicks) {
+        page->area()->answers()->button(index)->click();
+        got << r.verdict();
+    }
+    QCOMPARE(got, verdicts);
+}
+
+void PracticeTest::analysis_data()
+{
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("single: the explanation alone")
+        << SectionKind::SingleChoice << 2
+        << "无法查明原因的现金短缺，经批准后计入管理费用；应由责任人或保险公司赔偿的部分计入其他应收款。因此，本题最佳答案是C。";
+    QTest::newRow("multiple: the key first")
+        << SectionKind::MultipleChoice << 1
+        << "ABC\r\n银行汇票存款、银行本票存款和信用卡存款都属于其他货币资金；备用金通过“其他应收款”科目核算。因此，本题最佳答案是ABC。";
+    QTest::newRow("true/false of two paragraphs")
+        << SectionKind::TrueFalse << 3
+        << "本题答案选择：对\r\n    银行汇票存款是企业为取得银行汇票按规定存入银行的款项。\r\n"
+           "    它属于其他货币资金，通过“其他货币资金——银行汇票”科目核算。";
+    QTest::newRow("indefinite") << SectionKind::IndefiniteChoice << 2
+                                << "本题正确答案：A\r\n    现金短缺中应由责任人赔偿的部分，记入“其他应收款”科目，待收回时冲销。";
+}
+
+void PracticeTest::analysis()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(int, question);
+    QFETCH(QString, text);
+    Road r;
+    r.start(Subject::AccountingPractice, 1, 0);
+    PracticePage *page = kind == SectionKind::SingleChoice ? r.page() : r.switchTo(kind);
+    QVERIFY(page);
+    for (int n = 1; n < question; ++n)
+        page->area()->nextButton()->click();
+    QCOMPARE(page->area()->analysisButton()->text(), QStringLiteral("试题评析"));
+    page->area()->analysisButton()->click();
+    QCOMPARE(r.analysis(), text);
+
+    // The window keeps its text while the candidate moves on, and outlives the page.
+    page->area()->previousButton()->click();
+    QCOMPARE(r.analysis(), text);
+    clickButton(page, "Command5");
+    settle();
+    QCOMPARE(r.analysis(), text);
+}
+
+void PracticeTest::practiceLeavesThePaperAlone()
+{
+    Road r;
+    QVERIFY(r.startTraining(Subject::AccountingPractice));
+    const QuestionStore before = r.context.store;
+    const int writes = before.writeCount();
+
+    r.start(Subject::AccountingPractice, 1, 1);
+    for (SectionKind kind : {SectionKind::MultipleChoice, SectionKind::TrueFalse, SectionKind::IndefiniteChoice,
+                             SectionKind::SingleChoice}) {
+        PracticePage *page = r.switchTo(kind);
+        QVERIFY(page);
+        page->area()->nextButton()->click();
+        page->area()->answers()->button(0)->click();
+        page->area()->analysisButton()->click();
+    }
+    QCOMPARE(r.context.store.writeCount(), writes);
+    QCOMPARE(r.context.store.currentQuestion(), before.currentQuestion());
+    for (int n = 1; n <= 6; ++n) {
+        QCOMPARE(r.context.store.stem(n), before.stem(n));
+        QCOMPARE(r.context.store.key(n), before.key(n));
+    }
+}
+
+void PracticeTest::closeBoxes_data()
+{
+    // A close box takes the window's way back, so a window always stays in sight.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("closed");
+    QTest::addColumn<QStringList>("visibleAfter");
+    QTest::newRow("subject chooser") << "" << "Form65" << QStringList{"Form59"};
+    QTest::newRow("accounting chapters") << "accounting" << "Form2" << QStringList{"Form65"};
+    QTest::newRow("law chapters") << "law" << "Form66" << QStringList{"Form65"};
+    QTest::newRow("single-choice page") << "accounting,start" << "Form6" << QStringList{"Form2"};
+    QTest::newRow("indefinite-choice page from law") << "law,start,indefinite" << "Form11" << QStringList{"Form66"};
+    QTest::newRow("hint window") << "accounting,start,indefinite,previous" << "Form58" << QStringList{"Form11"};
+}
+
+void PracticeTest::closeBoxes()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, closed);
+    QFETCH(QStringList, visibleAfter);
+    Road r;
+    r.windows.show(MainMenu::Id);
+    clickButton(r.windows.find(MainMenu::Id), "Command1");
+    settle();
+    for (const QString &step : path.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("accounting") || step == QLatin1String("law")) {
+            auto *chooser = r.window<PracticeSubjectChooser>("Form65");
+            (step == QLatin1String("law") ? chooser->lawOption() : chooser->accountingOption())->click();
+            clickButton(chooser, "Command4");
+        } else if (step == QLatin1String("start")) {
+            for (const QString &id : {ChapterWindow::AccountingId, ChapterWindow::LawId}) {
+                if (r.windows.isLoaded(id))
+                    clickButton(r.windows.find(id), "Command1");
+            }
+        } else if (step == QLatin1String("indefinite")) {
+            r.switchTo(SectionKind::IndefiniteChoice);
+        } else if (step == QLatin1String("previous")) {
+            r.page()->area()->previousButton()->click();
+        }
+        settle();
+    }
+    AppWindow *window = r.windows.find(closed);
+    QVERIFY(window && window->isVisible());
+    window->close();
+    settle();
+    QVERIFY(!r.windows.isLoaded(closed));
+    QCOMPARE(r.visibleWindows(), visibleAfter);
+}
+
+void PracticeTest::pageDesigns()
+{
+    // Places in twips, as the pages stand on screen.
+    const auto at = [](const QWidget *w) {
+        const QPoint p = w->mapTo(w->window(), QPoint(0, 0));
+        return Ui::rect(0, 0, 0, 0).translated(p).adjusted(0, 0, w->width(), w->height());
+    };
+    Road r;
+    for (const PracticePageDesign &design : PracticePages::designs()) {
+        auto *page = r.windows.touchAs<PracticePage>(design.id);
+        QVERIFY(page);
+        QCOMPARE(page->size(), QSize(Ui::px(design.clientWidth), Ui::px(design.clientHeight)));
+        QCOMPARE(page->windowTitle(), QStringLiteral("考点练习"));
+        for (const PracticePages::TypeButton &b : PracticePages::typeButtons()) {
+            QPushButton *button = page->typeButton(b.kind);
+            QCOMPARE(button->text(), b.caption);
+            QCOMPARE(at(button), Ui::rect(b.left, 360, 1575, 495));
+            QCOMPARE(button->font().family(), Ui::Hei);
+            QCOMPARE(backColour(button) == 0x0000FFFFu, b.kind == design.kind);
+        }
+        const int row = design.bottomTop;
+        QuestionArea *area = page->area();
+        QCOMPARE(at(area->analysisButton()), Ui::rect(3840, row, 1215, 375));
+        QCOMPARE(backColour(area->analysisButton()), 0x000080FFu);
+        QCOMPARE(at(area->previousButton()).top(), Ui::px(row));
+        QCOMPARE(area->previousButton()->text(), QStringLiteral("上一题"));
+        QCOMPARE(area->nextButton()->text(), QStringLiteral("下一题"));
+        auto *back = page->findChild<QPushButton *>(QStringLiteral("Command5"));
+        QCOMPARE(at(back), Ui::rect(8880, row, 735, 375));
+        QCOMPARE(back->text(), QStringLiteral("返回"));
+        QCOMPARE(at(page->findChild<QWidget *>(QStringLiteral("Frame1"))), Ui::rect(0, design.areaTop, 9855, 4455));
+        QCOMPARE(area->feedback()->objectName(), QStringLiteral("Label3"));
+        QCOMPARE(area->feedback()->font().family(), design.feedbackFont);
+        QCOMPARE(area->feedback()->font().pointSizeF(), design.feedbackPoints);
+        QCOMPARE(area->feedback()->palette().color(QPalette::WindowText), Ui::color(0x000000FF));
+        QCOMPARE(area->textBox()->objectName(), design.questionName);
+        const auto *prompt = page->findChild<QLabel *>(QStringLiteral("Label2"));
+        QCOMPARE(prompt ? prompt->text() : QString(), design.prompt);
+        AnswerPanel *answers = area->answers();
+        QCOMPARE(answers->button(0)->objectName(), design.optionName + QStringLiteral("_%1").arg(design.firstOption));
+        if (design.kind == SectionKind::TrueFalse) {
+            QCOMPARE(answers->optionText(0)->text(), QStringLiteral("对"));
+            QCOMPARE(answers->optionText(1)->text(), QStringLiteral("错"));
+        }
+    }
+}
+
+void PracticeTest::windowDesigns()
+{
+    Road r;
+    r.windows.show(PracticeSubjectChooser::Id);
+    auto *chooser = r.window<PracticeSubjectChooser>("Form65");
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("考点练习"));
+    QCOMPARE(chooser->size(), QSize(Ui::px(5700), Ui::px(3675)));
+    QCOMPARE(chooser->accountingOption()->text(), QStringLiteral("初级会计实务"));
+    QCOMPARE(chooser->lawOption()->text(), QStringLiteral("经济法基础"));
+    QCOMPARE(chooser->findChild<QPushButton *>(QStringLiteral("Command4"))->text(), QStringLiteral("进入考点练习系统"));
+
+    for (Subject subject : allSubjects) {
+        auto *window = r.windows.touchAs<ChapterWindow>(ChapterWindow::idOf(subject));
+        QCOMPARE(window->windowTitle(), QStringLiteral("学习科目"));
+        QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("本章节同步习题训练"));
+        QCOMPARE(window->overviewBox()->font().family(), Ui::Kai);
+        QVERIFY(window->overviewBox()->isReadOnly());
+        const QList<ChapterCatalogue::Chapter> &chapters = ChapterCatalogue::chapters(subject);
+        for (int c = 1; c <= chapters.size(); ++c)
+            QCOMPARE(window->chapterOption(c)->text(), chapters.at(c - 1).name);
+    }
+
+    HintWindow::showHint(r.context, EndHint);
+    auto *hint = r.window<HintWindow>("Form58");
+    QCOMPARE(hint->windowTitle(), QStringLiteral("提示"));
+    QCOMPARE(hint->size(), QSize(Ui::px(8010), Ui::px(1665)));
+    // The whole hint fits above the button.
+    auto *label = hint->findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    QVERIFY(label->geometry().bottom() < hint->findChild<QPushButton *>(QStringLiteral("Command1"))->y());
+    clickButton(hint, "Command1");
+    settle();
+    QVERIFY(!r.windows.isLoaded(HintWindow::Id));
+}
+
+QTEST_MAIN(PracticeTest)
+#include "tst_practice.moc"

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void registryLifecycle();
     void mainMenu();
     void menuLinks();
+    void quitEndsTheProgram_data();
+    void quitEndsTheProgram();
     void modeChooser();
     void paperChooserDefaults();
     void trainingStart();
@@ -124,6 +126,41 @@ void ShellTest::menuLinks()
     QTest::mouseClick(mail, Qt::LeftButton);
     QCOMPARE(t.openedUrls, QList<QUrl>({QUrl(t.context.settings.webAddress),
                                         QUrl(QStringLiteral("mailto:") + t.context.settings.mailAddress)}));
+}
+
+void ShellTest::quitEndsTheProgram_data()
+{
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("menu alone") << QStringList{} << false;
+    QTest::newRow("syllabus open") << QStringList{"Form64"} << false;
+    QTest::newRow("syllabus and analysis open") << QStringList{"Form64", "Form9"} << false;
+    QTest::newRow("result window loaded, hidden") << QStringList{"Form71"} << false;
+    QTest::newRow("close box, syllabus open") << QStringList{"Form64"} << true;
+}
+
+void ShellTest::quitEndsTheProgram()
+{
+    QFETCH(QStringList, opened);
+    QFETCH(bool, closeBox);
+    TestContext t;
+    t.windows.show(QStringLiteral("Form59"));
+    for (const QString &id : opened)
+        t.windows.show(id);
+    t.windows.hide(QStringLiteral("Form71"));
+    auto *menu = t.window<MainMenu>("Form59");
+    QTimer::singleShot(0, menu, [menu, closeBox] {
+        if (closeBox)
+            menu->close();
+        else
+            clickButton(menu, "Command3");
+    });
+    // A program that refuses to end is stopped from outside, with another exit code.
+    QTimer stop;
+    stop.setSingleShot(true);
+    connect(&stop, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    stop.start(2000);
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 void ShellTest::modeChooser()

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void resultWindowFollowUps();
     void quitExaminationReturnsToSubjectChoice();
     void closingResultWindowKeepsTheAnswers();
+    void closeBoxOfAPageAsksFirst_data();
+    void closeBoxOfAPageAsksFirst();
     void theDesignDecidesThePagesParts_data();
     void theDesignDecidesThePagesParts();
 };
@@ -366,6 +368,63 @@ void ExamPagesTest::closingResultWindowKeepsTheAnswers()
     QCOMPARE(e.session.sheet().answer(1), QStringLiteral("A"));
     e.page()->handInButton()->click();
     QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
+}
+
+void ExamPagesTest::closeBoxOfAPageAsksFirst_data()
+{
+    QTest::addColumn<bool>("examMode");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("leadsTo");
+    QTest::newRow("training, single choice, no") << false << 3 << false << "";
+    QTest::newRow("training, true/false, yes") << false << 40 << true << "Form10";
+    QTest::newRow("examination, single choice, no") << true << 3 << false << "";
+    QTest::newRow("examination, multiple choice, no") << true << 30 << false << "";
+    QTest::newRow("examination, single choice, yes") << true << 3 << true << "Form70";
+    QTest::newRow("examination, indefinite choice, yes") << true << 50 << true << "Form70";
+}
+
+void ExamPagesTest::closeBoxOfAPageAsksFirst()
+{
+    QFETCH(bool, examMode);
+    QFETCH(int, question);
+    QFETCH(bool, yes);
+    QFETCH(QString, leadsTo);
+    PageDriver e;
+    QVERIFY(e.start(Subject::AccountingPractice, examMode));
+    e.choose(0);
+    ExamFlow::moveTo(e.context, question);
+    e.choose(1);
+    e.mark();
+    Countdown &countdown = e.session.countdown();
+    countdown.tick();
+    const QString page = e.page()->id();
+
+    e.messages.answers = {yes ? MessageService::Answer::Yes : MessageService::Answer::No};
+    e.page()->close();
+    settle();
+    QCOMPARE(e.messages.shown.size(), 1);
+    QCOMPARE(e.messages.shown.first().title, QStringLiteral("提示"));
+    QCOMPARE(e.messages.shown.first().text, QStringLiteral("现在退出，本套试题的作答将不被保留。确定退出吗？"));
+    QCOMPARE(e.messages.shown.first().buttons, MessageService::Buttons::YesNo);
+    QCOMPARE(e.messages.shown.first().icon, MessageService::Icon::Question);
+    if (yes) {
+        QCOMPARE(e.visibleWindows(), QStringList({leadsTo}));
+        QVERIFY(!e.session.isActive());
+        QVERIFY(!countdown.isRunning());
+        QVERIFY(!e.windows.isLoaded(page));
+        return;
+    }
+    // Everything stays as it was: page, question, answers, mark and clock.
+    QCOMPARE(e.visibleWindows(), QStringList({page}));
+    QCOMPARE(e.current(), question);
+    QCOMPARE(e.page()->answers()->answer(), e.session.sheet().answer(question));
+    QVERIFY(e.session.sheet().isAnswered(question));
+    QVERIFY(e.page()->markBox()->isChecked());
+    QCOMPARE(e.session.sheet().answer(1), QStringLiteral("A"));
+    QCOMPARE(countdown.isRunning(), examMode);
+    QCOMPARE(countdown.remaining(), examMode ? Countdown::Duration - 1 : Countdown::Duration);
+    QCOMPARE(e.context.mode, examMode ? PracticeMode::ExamMode : PracticeMode::TrainingMode);
 }
 
 void ExamPagesTest::theDesignDecidesThePagesParts_data()

@@ -107,6 +107,23 @@ void quitExamination(AppContext &context)
     context.windows->show(quitTo);
 }
 
+void closePage(AppContext &context)
+{
+    if (!context.session->isActive()) {
+        leave(context);
+        return;
+    }
+    const auto answer = context.messages->show(visiblePage(context), QStringLiteral("提示"),
+                                               QStringLiteral("现在退出，本套试题的作答将不被保留。确定退出吗？"),
+                                               MessageService::Buttons::YesNo, MessageService::Icon::Question);
+    if (answer != MessageService::Answer::Yes)
+        return;
+    if (context.mode == PracticeMode::ExamMode)
+        quitExamination(context);
+    else
+        leave(context);
+}
+
 void bringPageForward(AppContext &context)
 {
     if (!context.session->isActive() || visiblePage(context))

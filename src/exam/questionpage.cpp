@@ -289,7 +289,7 @@ void QuestionPage::mark(bool marked)
 
 void QuestionPage::closeByBox()
 {
-    ExamFlow::leave(m_context);
+    ExamFlow::closePage(m_context);
 }
 
 void QuestionPage::showEvent(QShowEvent *event)

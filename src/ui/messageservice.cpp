@@ -11,6 +11,7 @@ MessageService::Answer DialogMessageService::show(QWidget *parent, const QString
     box.setText(text);
     box.setIcon(icon == Icon::Exclamation   ? QMessageBox::Warning
                 : icon == Icon::Information ? QMessageBox::Information
+                : icon == Icon::Question    ? QMessageBox::Question
                                             : QMessageBox::NoIcon);
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

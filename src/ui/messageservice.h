@@ -9,7 +9,7 @@ class MessageService
 {
 public:
     enum class Buttons { Ok, YesNo };
-    enum class Icon { None, Information, Exclamation };
+    enum class Icon { None, Information, Exclamation, Question };
     enum class Answer { Ok, Yes, No };
 
     virtual ~MessageService() = default;

@@ -209,6 +209,14 @@ void ExamPagesTest::analysisWindowFollowsTheQuestion()
     QVERIFY(!e.isVisible("Form9"));
     e.page()->analysisButton()->click();
     QCOMPARE(e.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：C\r\n分析：甲单选题7的解析。"));
+
+    // Closed with its close box, it opens again on the same question's analysis.
+    e.windows.find(QStringLiteral("Form9"))->close();
+    settle();
+    QVERIFY(!e.isVisible("Form9"));
+    e.page()->analysisButton()->click();
+    QVERIFY(e.isVisible("Form9"));
+    QCOMPARE(e.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：C\r\n分析：甲单选题7的解析。"));
 }
 
 void ExamPagesTest::questionTextCannotBeCopied()

@@ -175,7 +175,12 @@ void QuestionPage::buildQuestionPanel()
     connect(m_area, &QuestionArea::markClicked, this, &QuestionPage::mark);
     connect(m_area, &QuestionArea::previousClicked, this, [this] { ExamFlow::previous(m_context); });
     connect(m_area, &QuestionArea::nextClicked, this, [this] { ExamFlow::next(m_context); });
-    connect(m_area, &QuestionArea::analysisClicked, this, [this] { AnalysisWindow::open(m_context); });
+    connect(m_area, &QuestionArea::analysisClicked, this, [this] {
+        // The window may have been closed with its close box, which takes its text with it.
+        if (m_shown > 0)
+            AnalysisWindow::writeQuestion(m_context, m_shown);
+        AnalysisWindow::open(m_context);
+    });
 }
 
 AnswerPanel *QuestionPage::answers() const

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void leavingGivesAFreshSheet();
     void countdownRunsOnThePage();
     void timeUpEndsTheExamination();
+    void afterTimeUpThePagesAreForReviewOnly_data();
+    void afterTimeUpThePagesAreForReviewOnly();
     void resultWindowFollowUps();
     void quitExaminationReturnsToSubjectChoice();
     void closingResultWindowKeepsTheAnswers();
@@ -316,6 +318,68 @@ void ExamPagesTest::timeUpEndsTheExamination()
     QCOMPARE(e.messages.shown.size(), 1);
 }
 
+void ExamPagesTest::afterTimeUpThePagesAreForReviewOnly_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<QString>("back"); // how the pages come back: a result button or its close box
+    QTest::newRow("accounting, straight to the analysis") << Subject::AccountingPractice << "Command3";
+    QTest::newRow("law, result window closed") << Subject::EconomicLaw << "close box";
+}
+
+void ExamPagesTest::afterTimeUpThePagesAreForReviewOnly()
+{
+    QFETCH(Subject, subject);
+    QFETCH(QString, back);
+    PageDriver e;
+    QVERIFY(e.start(subject, true));
+    e.choose(0); // question 1: A, right
+    ExamFlow::moveTo(e.context, 30);
+    Countdown &countdown = e.session.countdown();
+    while (countdown.isRunning())
+        countdown.tick();
+    QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
+    auto *redo = e.result()->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QVERIFY(!redo->isEnabled());
+    redo->click();
+    QVERIFY(e.isVisible("Form71"));
+    QVERIFY(!e.page());
+
+    if (back == QLatin1String("close box"))
+        e.result()->close();
+    else
+        clickButton(e.result(), qPrintable(back));
+    settle();
+    QuestionPage *page = e.page();
+    QVERIFY(page);
+    QCOMPARE(e.current(), 1);
+    QCOMPARE(page->handInButton()->text(), QStringLiteral("返回"));
+    QVERIFY(!page->answers()->isEnabled());
+    QVERIFY(!page->markBox()->isEnabled());
+    QCOMPARE(page->answers()->answer(), QStringLiteral("A"));
+    page->answers()->button(2)->click();
+    page->markBox()->click();
+    QCOMPARE(e.session.sheet().answer(1), QStringLiteral("A"));
+    QVERIFY(!e.session.sheet().isMarked(1));
+
+    // The other sections are for review alike, and nothing grades the paper again.
+    e.press(QStringLiteral("Label61"));
+    QVERIFY(!e.page()->answers()->isEnabled());
+    QCOMPARE(e.page()->handInButton()->text(), QStringLiteral("返回"));
+    e.session.sheet().setAnswer(2, e.context.store.key(2));
+    ExamFlow::handIn(e.context);
+    QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
+    QVERIFY(!e.isVisible("Form71"));
+
+    e.page()->handInButton()->click();
+    settle();
+    QVERIFY(!e.session.isActive());
+    QCOMPARE(e.visibleWindows(), QStringList({"Form10", "Form17"}));
+    // A new run answers and grades again.
+    QVERIFY(e.start(subject, true));
+    QVERIFY(e.page()->answers()->isEnabled());
+    QVERIFY(e.page()->markBox()->isEnabled());
+}
+
 void ExamPagesTest::resultWindowFollowUps()
 {
     PageDriver e;
@@ -333,16 +397,6 @@ void ExamPagesTest::resultWindowFollowUps()
     QVERIFY(e.page()->analysisButton()->isVisibleTo(e.page()));
     QVERIFY(!e.page()->reminder()->isVisibleTo(e.page()));
     QCOMPARE(e.visibleWindows(), QStringList({"Form72"}));
-
-    // After a time-up hid the pages, a follow-up brings the single-choice page back.
-    ExamFlow::moveTo(e.context, 45);
-    Countdown &countdown = e.session.countdown();
-    while (countdown.isRunning())
-        countdown.tick();
-    QVERIFY(!e.page());
-    e.result()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    QCOMPARE(e.visibleWindows(), QStringList({"Form17", "Form72"}));
-    QCOMPARE(e.current(), 1);
 }
 
 void ExamPagesTest::quitExaminationReturnsToSubjectChoice()

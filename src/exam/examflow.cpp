@@ -77,6 +77,8 @@ void handInOrLeave(AppContext &context)
 void handIn(AppContext &context)
 {
     ExamSession &session = *context.session;
+    if (session.isTimeUp())
+        return;
     session.recordGrade(Grading::gradePaperTenths(session.subject(), session.sheet(), context.store),
                         Grading::correctQuestions(session.sheet(), context.store));
     context.windows->show(ResultWindow::Id);
@@ -98,6 +100,7 @@ void timeUp(AppContext &context)
     }
     AnalysisWindow::close(context);
     handIn(context);
+    context.session->endTime();
 }
 
 void quitExamination(AppContext &context)

@@ -253,6 +253,10 @@ void QuestionPage::showSessionState()
     if (QPushButton *analysis = analysisButton())
         analysis->setVisible(session.analysisButtonsVisible());
     m_reminder->setVisible(session.reminderVisible());
+    // After time-up the pages are for review only.
+    answers()->setEnabled(!session.isTimeUp());
+    if (QCheckBox *mark = markBox())
+        mark->setEnabled(!session.isTimeUp());
     paintGrid();
 }
 
@@ -277,7 +281,7 @@ QStringList QuestionPage::clocks() const
 void QuestionPage::answer(const QString &answer)
 {
     const int n = m_context.store.currentQuestion();
-    if (!holds(n))
+    if (!holds(n) || m_context.session->isTimeUp())
         return;
     m_context.session->sheet().setAnswer(n, answer);
     const auto verdict = AnswerCheck::judge(m_design.kind, answer, m_context.store.key(n));
@@ -288,7 +292,7 @@ void QuestionPage::answer(const QString &answer)
 void QuestionPage::mark(bool marked)
 {
     const int n = m_context.store.currentQuestion();
-    if (holds(n))
+    if (holds(n) && !m_context.session->isTimeUp())
         m_context.session->sheet().setMarked(n, marked);
 }
 

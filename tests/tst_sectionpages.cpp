@@ -20,6 +20,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace QuestionState;
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void everyWayOntoAPageShowsItsOwnQuestion();
     void untickingTheLastBoxTakesTheAnswerBack();
     void longOptionsAreShownWhole();
+    void everyQuestionOpensScrolledToTheTop();
     void wholePaper_data();
     void wholePaper();
     void returnFromAnySectionLeavesThePaper_data();
@@ -263,6 +266,37 @@ void SectionPagesTest::longOptionsAreShownWhole()
     QVERIFY(text->text().contains(QStringLiteral("销售费用 & 其他")));
     QCOMPARE(text->text().count(QLatin1Char('\n')), 8);
     QVERIFY(text->wordWrap());
+}
+
+void SectionPagesTest::everyQuestionOpensScrolledToTheTop()
+{
+    PageDriver t;
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << QStringLiteral("第%1行：借：银行存款  117 000").arg(i);
+    const QString longText = lines.join(QStringLiteral("\r\n"));
+    for (int n : {54, 57}) {
+        t.context.store.write(QuestionStore::Stem, n, longText);
+        for (auto element : {QuestionStore::OptionA, QuestionStore::OptionB, QuestionStore::OptionC, QuestionStore::OptionD})
+            t.context.store.write(element, n, longText);
+    }
+    ExamFlow::moveTo(t.context, 54);
+    QCoreApplication::processEvents();
+    QuestionArea *area = t.page()->area();
+    QScrollBar *text = area->textBox()->verticalScrollBar();
+    QScrollBar *options = area->optionsView()->verticalScrollBar();
+    QVERIFY(text->maximum() > 0);
+    QVERIFY(options->maximum() > 0);
+    text->setValue(text->maximum());
+    options->setValue(options->maximum());
+
+    t.go(57);
+    QCoreApplication::processEvents();
+    QCOMPARE(t.current(), 57);
+    QVERIFY(options->maximum() > 0);
+    QCOMPARE(text->value(), 0);
+    QCOMPARE(options->value(), 0);
 }
 
 void SectionPagesTest::wholePaper_data()

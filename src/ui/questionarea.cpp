@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -46,6 +47,7 @@ QuestionArea::QuestionArea(const Design &design, QWidget *parent)
     : QFrame(parent)
     , m_text(makeTextBox(design.textBox, this))
     , m_answers(new AnswerPanel(design.kind))
+    , m_options(new QScrollArea(this))
 {
     Ui::setBackground(this, 0x00FFFFFF);
 
@@ -54,7 +56,7 @@ QuestionArea::QuestionArea(const Design &design, QWidget *parent)
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Options can run to a journal entry of many lines: they scroll rather than clip.
-    auto *scroll = new QScrollArea(this);
+    QScrollArea *scroll = m_options;
     scroll->setObjectName(nameOf(design, QStringLiteral("options")));
     scroll->setGeometry(placeOf(design, QStringLiteral("options")));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -102,6 +104,9 @@ void QuestionArea::showQuestion(const QString &text, const std::array<QString, 4
     m_text->setPlainText(text);
     m_answers->setOptionTexts(options);
     m_answers->showAnswer(answer);
+    // Every question opens at its beginning: option A must not be out of sight.
+    m_text->verticalScrollBar()->setValue(0);
+    m_options->verticalScrollBar()->setValue(0);
     if (m_mark)
         m_mark->setChecked(marked);
     m_feedback->clear();

@@ -24,6 +24,22 @@ QString nameOf(const QuestionArea::Design &design, const QString &role)
     return design.names.value(role, role);
 }
 
+// The answer rows and letters the design places, measured from the options' place.
+AnswerPanel::Places answerPlaces(const QuestionArea::Design &design)
+{
+    const QPoint origin = design.places.value(QStringLiteral("options")).topLeft();
+    AnswerPanel::Places places;
+    for (int i = 0; i < 4; ++i) {
+        const QString row = QStringLiteral("option%1").arg(i);
+        if (design.places.contains(row))
+            places.rows << design.places.value(row).translated(-origin);
+        const QString letter = QStringLiteral("letter%1").arg(i);
+        if (design.places.contains(letter))
+            places.letters << design.places.value(letter).translated(-origin);
+    }
+    return places;
+}
+
 QPlainTextEdit *makeTextBox(QuestionArea::TextBox kind, QWidget *parent)
 {
     if (kind == QuestionArea::TextBox::Guarded)
@@ -39,14 +55,16 @@ const QStringList &QuestionArea::roles()
 {
     static const QStringList list = {QStringLiteral("text"), QStringLiteral("options"), QStringLiteral("mark"),
                                      QStringLiteral("previous"), QStringLiteral("next"), QStringLiteral("analysis"),
-                                     QStringLiteral("feedback")};
+                                     QStringLiteral("feedback"), QStringLiteral("option0"), QStringLiteral("option1"),
+                                     QStringLiteral("option2"), QStringLiteral("option3"), QStringLiteral("letter0"),
+                                     QStringLiteral("letter1"), QStringLiteral("letter2"), QStringLiteral("letter3")};
     return list;
 }
 
 QuestionArea::QuestionArea(const Design &design, QWidget *parent)
     : QFrame(parent)
     , m_text(makeTextBox(design.textBox, this))
-    , m_answers(new AnswerPanel(design.kind))
+    , m_answers(new AnswerPanel(design.kind, answerPlaces(design)))
     , m_options(new QScrollArea(this))
 {
     Ui::setBackground(this, 0x00FFFFFF);

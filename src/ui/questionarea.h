@@ -32,7 +32,8 @@ public:
         TextBox textBox = TextBox::Guarded;
         // Places in twips, measured from the area, and object names, by role: "text",
         // "options", "previous", "next", "feedback", and the optional "mark" and
-        // "analysis", which are built only where they have a place.
+        // "analysis", which are built only where they have a place. "option0" … "option3"
+        // place the answer rows and "letter0" … "letter3" their letters, inside "options".
         QHash<QString, QRect> places;
         QHash<QString, QString> names;
         qreal feedbackPoints = 15.75;

@@ -178,6 +178,9 @@ void ShellTest::modeChooser()
     QCOMPARE(chooser->description()->text(), exam);
     chooser->trainingOption()->click();
     QCOMPARE(chooser->description()->text(), training);
+    // The description is the maker's web link.
+    QTest::mouseClick(chooser->description(), Qt::LeftButton);
+    QCOMPARE(t.openedUrls, QList<QUrl>({QUrl(t.context.settings.webAddress)}));
 
     chooser->examOption()->click();
     clickButton(chooser, "Command4");
@@ -225,7 +228,10 @@ void ShellTest::trainingStart()
     t.windows.show(QStringLiteral("Form10"));
     auto *chooser = t.window<PaperChooser>("Form10");
     chooser->subjectOption(Subject::EconomicLaw)->click();
-    chooser->confirm();
+    clickButton(chooser, "Command2");
+    // The chooser hides and stays loaded: "返回" on the paper shows it again.
+    QVERIFY(t.windows.isLoaded(QStringLiteral("Form10")));
+    QCOMPARE(t.visibleWindows(), QStringList({"Form72"}));
     QCOMPARE(t.context.store.currentQuestion(), 1);
     QCOMPARE(t.context.store.stem(1), QStringLiteral("丙单选题1的题干（）。"));
     QVERIFY(t.session.isActive());

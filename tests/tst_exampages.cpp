@@ -48,9 +48,13 @@ private Q_SLOTS:
     void leavingGivesAFreshSheet();
     void countdownRunsOnThePage();
     void timeUpEndsTheExamination();
+    void afterTimeUpThePagesAreForReviewOnly_data();
+    void afterTimeUpThePagesAreForReviewOnly();
     void resultWindowFollowUps();
     void quitExaminationReturnsToSubjectChoice();
     void closingResultWindowKeepsTheAnswers();
+    void closeBoxOfAPageAsksFirst_data();
+    void closeBoxOfAPageAsksFirst();
     void theDesignDecidesThePagesParts_data();
     void theDesignDecidesThePagesParts();
 };
@@ -207,6 +211,14 @@ void ExamPagesTest::analysisWindowFollowsTheQuestion()
     QVERIFY(!e.isVisible("Form9"));
     e.page()->analysisButton()->click();
     QCOMPARE(e.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：C\r\n分析：甲单选题7的解析。"));
+
+    // Closed with its close box, it opens again on the same question's analysis.
+    e.windows.find(QStringLiteral("Form9"))->close();
+    settle();
+    QVERIFY(!e.isVisible("Form9"));
+    e.page()->analysisButton()->click();
+    QVERIFY(e.isVisible("Form9"));
+    QCOMPARE(e.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：C\r\n分析：甲单选题7的解析。"));
 }
 
 void ExamPagesTest::questionTextCannotBeCopied()
@@ -306,6 +318,68 @@ void ExamPagesTest::timeUpEndsTheExamination()
     QCOMPARE(e.messages.shown.size(), 1);
 }
 
+void ExamPagesTest::afterTimeUpThePagesAreForReviewOnly_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<QString>("back"); // how the pages come back: a result button or its close box
+    QTest::newRow("accounting, straight to the analysis") << Subject::AccountingPractice << "Command3";
+    QTest::newRow("law, result window closed") << Subject::EconomicLaw << "close box";
+}
+
+void ExamPagesTest::afterTimeUpThePagesAreForReviewOnly()
+{
+    QFETCH(Subject, subject);
+    QFETCH(QString, back);
+    PageDriver e;
+    QVERIFY(e.start(subject, true));
+    e.choose(0); // question 1: A, right
+    ExamFlow::moveTo(e.context, 30);
+    Countdown &countdown = e.session.countdown();
+    while (countdown.isRunning())
+        countdown.tick();
+    QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
+    auto *redo = e.result()->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QVERIFY(!redo->isEnabled());
+    redo->click();
+    QVERIFY(e.isVisible("Form71"));
+    QVERIFY(!e.page());
+
+    if (back == QLatin1String("close box"))
+        e.result()->close();
+    else
+        clickButton(e.result(), qPrintable(back));
+    settle();
+    QuestionPage *page = e.page();
+    QVERIFY(page);
+    QCOMPARE(e.current(), 1);
+    QCOMPARE(page->handInButton()->text(), QStringLiteral("返回"));
+    QVERIFY(!page->answers()->isEnabled());
+    QVERIFY(!page->markBox()->isEnabled());
+    QCOMPARE(page->answers()->answer(), QStringLiteral("A"));
+    page->answers()->button(2)->click();
+    page->markBox()->click();
+    QCOMPARE(e.session.sheet().answer(1), QStringLiteral("A"));
+    QVERIFY(!e.session.sheet().isMarked(1));
+
+    // The other sections are for review alike, and nothing grades the paper again.
+    e.press(QStringLiteral("Label61"));
+    QVERIFY(!e.page()->answers()->isEnabled());
+    QCOMPARE(e.page()->handInButton()->text(), QStringLiteral("返回"));
+    e.session.sheet().setAnswer(2, e.context.store.key(2));
+    ExamFlow::handIn(e.context);
+    QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
+    QVERIFY(!e.isVisible("Form71"));
+
+    e.page()->handInButton()->click();
+    settle();
+    QVERIFY(!e.session.isActive());
+    QCOMPARE(e.visibleWindows(), QStringList({"Form10", "Form17"}));
+    // A new run answers and grades again.
+    QVERIFY(e.start(subject, true));
+    QVERIFY(e.page()->answers()->isEnabled());
+    QVERIFY(e.page()->markBox()->isEnabled());
+}
+
 void ExamPagesTest::resultWindowFollowUps()
 {
     PageDriver e;
@@ -323,16 +397,6 @@ void ExamPagesTest::resultWindowFollowUps()
     QVERIFY(e.page()->analysisButton()->isVisibleTo(e.page()));
     QVERIFY(!e.page()->reminder()->isVisibleTo(e.page()));
     QCOMPARE(e.visibleWindows(), QStringList({"Form72"}));
-
-    // After a time-up hid the pages, a follow-up brings the single-choice page back.
-    ExamFlow::moveTo(e.context, 45);
-    Countdown &countdown = e.session.countdown();
-    while (countdown.isRunning())
-        countdown.tick();
-    QVERIFY(!e.page());
-    e.result()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    QCOMPARE(e.visibleWindows(), QStringList({"Form17", "Form72"}));
-    QCOMPARE(e.current(), 1);
 }
 
 void ExamPagesTest::quitExaminationReturnsToSubjectChoice()
@@ -366,6 +430,63 @@ void ExamPagesTest::closingResultWindowKeepsTheAnswers()
     QCOMPARE(e.session.sheet().answer(1), QStringLiteral("A"));
     e.page()->handInButton()->click();
     QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
+}
+
+void ExamPagesTest::closeBoxOfAPageAsksFirst_data()
+{
+    QTest::addColumn<bool>("examMode");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("leadsTo");
+    QTest::newRow("training, single choice, no") << false << 3 << false << "";
+    QTest::newRow("training, true/false, yes") << false << 40 << true << "Form10";
+    QTest::newRow("examination, single choice, no") << true << 3 << false << "";
+    QTest::newRow("examination, multiple choice, no") << true << 30 << false << "";
+    QTest::newRow("examination, single choice, yes") << true << 3 << true << "Form70";
+    QTest::newRow("examination, indefinite choice, yes") << true << 50 << true << "Form70";
+}
+
+void ExamPagesTest::closeBoxOfAPageAsksFirst()
+{
+    QFETCH(bool, examMode);
+    QFETCH(int, question);
+    QFETCH(bool, yes);
+    QFETCH(QString, leadsTo);
+    PageDriver e;
+    QVERIFY(e.start(Subject::AccountingPractice, examMode));
+    e.choose(0);
+    ExamFlow::moveTo(e.context, question);
+    e.choose(1);
+    e.mark();
+    Countdown &countdown = e.session.countdown();
+    countdown.tick();
+    const QString page = e.page()->id();
+
+    e.messages.answers = {yes ? MessageService::Answer::Yes : MessageService::Answer::No};
+    e.page()->close();
+    settle();
+    QCOMPARE(e.messages.shown.size(), 1);
+    QCOMPARE(e.messages.shown.first().title, QStringLiteral("提示"));
+    QCOMPARE(e.messages.shown.first().text, QStringLiteral("现在退出，本套试题的作答将不被保留。确定退出吗？"));
+    QCOMPARE(e.messages.shown.first().buttons, MessageService::Buttons::YesNo);
+    QCOMPARE(e.messages.shown.first().icon, MessageService::Icon::Question);
+    if (yes) {
+        QCOMPARE(e.visibleWindows(), QStringList({leadsTo}));
+        QVERIFY(!e.session.isActive());
+        QVERIFY(!countdown.isRunning());
+        QVERIFY(!e.windows.isLoaded(page));
+        return;
+    }
+    // Everything stays as it was: page, question, answers, mark and clock.
+    QCOMPARE(e.visibleWindows(), QStringList({page}));
+    QCOMPARE(e.current(), question);
+    QCOMPARE(e.page()->answers()->answer(), e.session.sheet().answer(question));
+    QVERIFY(e.session.sheet().isAnswered(question));
+    QVERIFY(e.page()->markBox()->isChecked());
+    QCOMPARE(e.session.sheet().answer(1), QStringLiteral("A"));
+    QCOMPARE(countdown.isRunning(), examMode);
+    QCOMPARE(countdown.remaining(), examMode ? Countdown::Duration - 1 : Countdown::Duration);
+    QCOMPARE(e.context.mode, examMode ? PracticeMode::ExamMode : PracticeMode::TrainingMode);
 }
 
 void ExamPagesTest::theDesignDecidesThePagesParts_data()

@@ -1,6 +1,7 @@
 // Every examination page's design, built into its window and checked for what any page
 // must hold: each role has a known name and a place inside the window, object names are
 // unique, and the tabs and number cells stand where the design and the paper's layout say.
+#include "answerpanel.h"
 #include "examinationpages.h"
 #include "numbergrid.h"
 #include "paperlayout.h"
@@ -9,6 +10,7 @@
 #include "ui.h"
 #include "unitpage.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -48,6 +50,9 @@ class PageDesignsTest : public QObject
 private Q_SLOTS:
     void everyDesign_data();
     void everyDesign();
+    void placesThePagesGive_data();
+    void placesThePagesGive();
+    void aLongOptionMovesOnlyTheRowsBelowIt();
 };
 
 void PageDesignsTest::everyDesign_data()
@@ -122,6 +127,122 @@ void PageDesignsTest::everyDesign()
             taken << cell.geometry;
         }
     }
+}
+
+void PageDesignsTest::placesThePagesGive_data()
+{
+    // In twips, as the pages are measured: answer rows and letters from the question frame,
+    // the photo box from the window (Form75's from the frame that holds the page, at 0, 0).
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QList<int>>("rowTops");
+    QTest::addColumn<QList<int>>("letterTops");
+    QTest::addColumn<int>("minutesAlignment");
+    QTest::addColumn<int>("photoLeft"); // -1: no photo box, and no rule under the heading
+    QTest::addColumn<QPoint>("screenPosition"); // (-1, -1): the window system's choice
+    QTest::addColumn<bool>("outerFrame");
+    const QList<int> singleRows{3120, 3960, 4800, 5640}, singleLetters{3360, 4200, 5040, 5880};
+    const QList<int> multipleRows{840, 1680, 2520, 3360}, multipleLetters{1080, 1920, 2760, 3600};
+    const QList<int> trueFalseRows{3360, 3840};
+    const QList<int> indefiniteRows{960, 1920, 2880, 3720}, indefiniteLetters{1200, 2160, 3120, 3960};
+    const int right = Qt::AlignRight, left = Qt::AlignLeft;
+    const QPoint none(-1, -1);
+    QTest::newRow("Form16") << "Form16" << singleRows << singleLetters << right << -1 << none << false;
+    QTest::newRow("Form72") << "Form72" << singleRows << singleLetters << right << -1 << none << false;
+    QTest::newRow("Form67") << "Form67" << multipleRows << multipleLetters << left << 120 << QPoint(255, 540) << false;
+    QTest::newRow("Form73") << "Form73" << multipleRows << multipleLetters << left << 120 << none << false;
+    QTest::newRow("Form68") << "Form68" << trueFalseRows << QList<int>{} << left << 120 << none << false;
+    QTest::newRow("Form74") << "Form74" << trueFalseRows << QList<int>{} << left << 120 << none << false;
+    QTest::newRow("Form69") << "Form69" << indefiniteRows << indefiniteLetters << left << 120 << none << false;
+    QTest::newRow("Form75") << "Form75" << indefiniteRows << indefiniteLetters << left << 0 << none << true;
+}
+
+void PageDesignsTest::placesThePagesGive()
+{
+    QFETCH(QString, id);
+    QFETCH(QList<int>, rowTops);
+    QFETCH(QList<int>, letterTops);
+    QFETCH(int, minutesAlignment);
+    QFETCH(int, photoLeft);
+    QFETCH(QPoint, screenPosition);
+    QFETCH(bool, outerFrame);
+    TestContext t;
+    auto *page = qobject_cast<QuestionPage *>(t.windows.touch(id));
+    QVERIFY(page);
+    page->show();
+    QCoreApplication::processEvents();
+    QuestionArea *frame = page->area();
+    AnswerPanel *answers = page->answers();
+
+    QCOMPARE(answers->buttonCount(), rowTops.size());
+    for (int i = 0; i < rowTops.size(); ++i) {
+        QCOMPARE(answers->row(i)->mapTo(frame, QPoint(0, 0)).y(), Ui::px(rowTops.at(i)));
+        QCOMPARE(answers->row(i)->height(), Ui::px(rowTops.size() == 2 ? 375 : 735));
+    }
+    for (int i = 0; i < 4; ++i) {
+        QLabel *letter = answers->letter(i);
+        QCOMPARE(letter != nullptr, !letterTops.isEmpty());
+        if (letter) {
+            QCOMPARE(letter->text(), QStringLiteral("%1.").arg(QChar(u'A' + i)));
+            QCOMPARE(letter->mapTo(frame, QPoint(0, 0)).y(), Ui::px(letterTops.at(i)));
+        }
+    }
+    if (rowTops.size() == 2) {
+        // "×" keeps the line break it has always carried.
+        QCOMPARE(answers->optionText(0)->text(), QStringLiteral("\u221A"));
+        QCOMPARE(answers->optionText(1)->text(), QStringLiteral("\u00D7\n"));
+    }
+
+    auto *minutes = page->findChild<QLabel *>(page->design().name(QStringLiteral("minutes")));
+    QCOMPARE(int(minutes->alignment() & Qt::AlignHorizontal_Mask), minutesAlignment);
+
+    auto *photo = page->findChild<QLabel *>(QStringLiteral("Image1"));
+    auto *rule = frame->findChild<QLabel *>(QStringLiteral("Line1"));
+    QCOMPARE(photo != nullptr, photoLeft >= 0);
+    QCOMPARE(rule != nullptr, photoLeft >= 0);
+    if (photo) {
+        QCOMPARE(photo->geometry(), Ui::rect(photoLeft, 600, 1335, 1455));
+        QVERIFY(photo->text().isEmpty() && photo->pixmap().isNull());
+        // The rule runs from 2400, 600 to 9960, 600 in the heading's colour.
+        QCOMPARE(rule->geometry().topLeft(), QPoint(Ui::px(2400), Ui::px(600)));
+        QCOMPARE(rule->geometry().right() + 1, Ui::px(9960));
+        QCOMPARE(rule->palette().color(QPalette::Window), Ui::color(0x00FF8080));
+    }
+
+    if (screenPosition.x() >= 0)
+        QCOMPARE(page->geometry().topLeft(), QPoint(Ui::px(screenPosition.x()), Ui::px(screenPosition.y())));
+
+    auto *holder = page->findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    QCOMPARE(holder != nullptr, outerFrame);
+    if (holder) {
+        QCOMPARE(holder->title(), QStringLiteral("Frame1"));
+        QCOMPARE(holder->geometry(), Ui::rect(0, 0, 15135, 9735));
+        for (const char *name : {"Label1", "Label2", "Command1", "Label56", "Frame2"})
+            QCOMPARE(page->findChild<QWidget *>(QLatin1String(name))->parentWidget(), holder);
+    }
+}
+
+void PageDesignsTest::aLongOptionMovesOnlyTheRowsBelowIt()
+{
+    TestContext t;
+    auto *page = qobject_cast<QuestionPage *>(t.windows.touch(QStringLiteral("Form16")));
+    page->show();
+    AnswerPanel *answers = page->answers();
+    QStringList lines;
+    for (int i = 0; i < 8; ++i)
+        lines << QStringLiteral("借：应收账款——甲公司  117 000");
+    answers->setOptionTexts({QStringLiteral("甲"), lines.join(QLatin1Char('\n')), QStringLiteral("丙"), QStringLiteral("丁")});
+    QCoreApplication::processEvents();
+    const auto top = [&](int i) { return answers->row(i)->mapTo(page->area(), QPoint(0, 0)).y(); };
+    QCOMPARE(top(0), Ui::px(3120));
+    QCOMPARE(top(1), Ui::px(3960));
+    const int growth = answers->row(1)->height() - Ui::px(735);
+    QVERIFY(growth > 0);
+    QVERIFY(answers->optionText(1)->height() >= answers->optionText(1)->heightForWidth(answers->optionText(1)->width()));
+    QCOMPARE(top(2), Ui::px(4800) + growth);
+    QCOMPARE(top(3), Ui::px(5640) + growth);
+    // The letter stays beside the middle of its row.
+    const QLabel *letter = answers->letter(1);
+    QCOMPARE(letter->geometry().center().y(), answers->row(1)->geometry().center().y());
 }
 
 QTEST_MAIN(PageDesignsTest)

@@ -40,6 +40,31 @@ QString field(const QuestionRecord &r, const QString &name)
     return {};
 }
 
+// A line's width in the columns of 宋体: a Chinese or full-width character takes two.
+int columnsOf(const QString &line)
+{
+    int columns = 0;
+    for (QChar c : line) {
+        const char16_t u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+                          || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
+                          || (u >= 0xFFE0 && u <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+// A line lined up with blanks: a table row or rule, or columns of figures.
+bool isLinedUp(const QString &line)
+{
+    static const QRegularExpression columns(QStringLiteral("\\S {2,}\\S|^-{5,}"));
+    return columns.match(line).hasMatch();
+}
+
+// The case questions' text box holds 45 columns of 宋体 9 pt; a wider lined-up line wraps
+// and its columns no longer line up.
+constexpr int CaseTextColumns = 45;
+
 QString subjectDir(Subject subject)
 {
     return subject == Subject::AccountingPractice ? QStringLiteral("accounting") : QStringLiteral("law");
@@ -162,6 +187,10 @@ void PaperDataTest::everyPaper()
         QStringList head = linesOf(paper->question(first).stem);
         QVERIFY2(head.size() >= 3, qPrintable(QStringLiteral("question %1 lacks its case").arg(first)));
         head.removeLast();
+        for (const QString &line : head) {
+            QVERIFY2(!isLinedUp(line) || columnsOf(line) <= CaseTextColumns,
+                     qPrintable(QStringLiteral("case %1: too wide to line up: ").arg(first) + line));
+        }
         for (int n = first + 1; n <= last; ++n) {
             QStringList lines = linesOf(paper->question(n).stem);
             lines.removeLast();

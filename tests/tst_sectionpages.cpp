@@ -17,9 +17,14 @@
 #include "ui.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QWindow>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace QuestionState;
@@ -46,11 +51,16 @@ private Q_SLOTS:
     void everyWayOntoAPageShowsItsOwnQuestion();
     void untickingTheLastBoxTakesTheAnswerBack();
     void longOptionsAreShownWhole();
+    void everyQuestionOpensScrolledToTheTop();
     void wholePaper_data();
     void wholePaper();
     void returnFromAnySectionLeavesThePaper_data();
     void returnFromAnySectionLeavesThePaper();
     void aRunMovesOnlyOverItsOwnPages();
+    void examinationOnEverySectionPage_data();
+    void examinationOnEverySectionPage();
+    void rightButtonOnTheQuestionText_data();
+    void rightButtonOnTheQuestionText();
 };
 
 void SectionPagesTest::sectionsAndTheirPages_data()
@@ -122,6 +132,29 @@ void SectionPagesTest::navigation_data()
         {"law single tab indefinite", law, 3, "Label61", "Form75", 50},
         {"law true/false tab multiple", law, 45, "Label35", "Form73", 25},
         {"law indefinite tab single", law, 55, "Label9", "Form72", 1},
+        {"law 36 next", law, 36, "Command2_1", "Form73", 37},
+        {"law single tab multiple", law, 3, "Label35", "Form73", 25},
+        {"law multiple tab single bar", law, 30, "Label8", "Form72", 1},
+        {"law multiple tab true/false", law, 30, "Label49", "Form74", 40},
+        {"law multiple tab indefinite", law, 30, "Label61", "Form75", 50},
+        {"acc multiple tab true/false", acc, 30, "Label49", "Form68", 37},
+        {"acc true/false tab multiple", acc, 40, "Label35", "Form67", 25},
+        {"acc true/false tab indefinite bar", acc, 40, "Label60", "Form69", 47},
+        {"law true/false tab single", law, 45, "Label9", "Form72", 1},
+        {"law true/false tab indefinite", law, 45, "Label61", "Form75", 50},
+        {"acc indefinite tab true/false", acc, 50, "Label49", "Form68", 37},
+        {"law indefinite tab multiple", law, 55, "Label35", "Form73", 25},
+        {"law indefinite tab true/false bar", law, 55, "Label48", "Form74", 40},
+        {"law single cell 7", law, 3, "Label16", "Form72", 7},
+        {"law single cell 24", law, 3, "Label33", "Form72", 24},
+        {"law multiple cell 37", law, 26, "Label13", "Form73", 37},
+        {"law multiple cell 38", law, 26, "Label14", "Form73", 38},
+        {"law multiple cell 39", law, 26, "Label15", "Form73", 39},
+        {"acc true/false cell 46", acc, 37, "Label59", "Form68", 46},
+        {"law true/false cell 42", law, 40, "Label52", "Form74", 42},
+        {"acc indefinite cell 61", acc, 47, "Label76", "Form69", 61},
+        {"law indefinite cell 59", law, 50, "Label71", "Form75", 59},
+        {"law indefinite cell 61", law, 52, "Label73", "Form75", 61},
     };
     for (const Row &r : rows)
         QTest::newRow(r.name) << r.s << r.from << QString::fromLatin1(r.action) << QString::fromLatin1(r.page) << r.q;
@@ -161,7 +194,7 @@ void SectionPagesTest::letterSetVerdicts_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("ticked");
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("empty") << "AB" << "" << "";
+    QTest::newRow("ticked and unticked again") << "AB" << "" << "";
     QTest::newRow("right") << "AB" << "AB" << "恭喜您，选择正确";
     QTest::newRow("part of the key") << "AB" << "A" << "您的选择不全，请继续选择！";
     QTest::newRow("one too many") << "AB" << "ABC" << "您的选择不正确，请重新选择！";
@@ -186,9 +219,11 @@ void SectionPagesTest::letterSetVerdicts()
     QVERIFY(t.startTraining(Subject::AccountingPractice));
     ExamFlow::moveTo(t.context, 26);
     t.context.store.write(QuestionStore::Key, 26, key);
+    if (ticked.isEmpty())
+        t.answerWith(QStringLiteral("AC"));
     t.answerWith(ticked);
-    if (!ticked.isEmpty())
-        QCOMPARE(t.page()->feedback()->text(), verdict);
+    QCOMPARE(t.page()->feedback()->text(), verdict);
+    QCOMPARE(t.page()->answers()->answer(), ticked);
     QCOMPARE(t.session.sheet().answer(26), ticked);
 }
 
@@ -263,6 +298,37 @@ void SectionPagesTest::longOptionsAreShownWhole()
     QVERIFY(text->text().contains(QStringLiteral("销售费用 & 其他")));
     QCOMPARE(text->text().count(QLatin1Char('\n')), 8);
     QVERIFY(text->wordWrap());
+}
+
+void SectionPagesTest::everyQuestionOpensScrolledToTheTop()
+{
+    PageDriver t;
+    QVERIFY(t.startTraining(Subject::AccountingPractice));
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << QStringLiteral("第%1行：借：银行存款  117 000").arg(i);
+    const QString longText = lines.join(QStringLiteral("\r\n"));
+    for (int n : {54, 57}) {
+        t.context.store.write(QuestionStore::Stem, n, longText);
+        for (auto element : {QuestionStore::OptionA, QuestionStore::OptionB, QuestionStore::OptionC, QuestionStore::OptionD})
+            t.context.store.write(element, n, longText);
+    }
+    ExamFlow::moveTo(t.context, 54);
+    QCoreApplication::processEvents();
+    QuestionArea *area = t.page()->area();
+    QScrollBar *text = area->textBox()->verticalScrollBar();
+    QScrollBar *options = area->optionsView()->verticalScrollBar();
+    QVERIFY(text->maximum() > 0);
+    QVERIFY(options->maximum() > 0);
+    text->setValue(text->maximum());
+    options->setValue(options->maximum());
+
+    t.go(57);
+    QCoreApplication::processEvents();
+    QCOMPARE(t.current(), 57);
+    QVERIFY(options->maximum() > 0);
+    QCOMPARE(text->value(), 0);
+    QCOMPARE(options->value(), 0);
 }
 
 void SectionPagesTest::wholePaper_data()
@@ -386,6 +452,90 @@ void SectionPagesTest::aRunMovesOnlyOverItsOwnPages()
     QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
     for (const char *id : {"OwnPage", "Form67", "Form68", "Form16"})
         QVERIFY2(!t.windows.isLoaded(QLatin1String(id)), id);
+}
+
+void SectionPagesTest::examinationOnEverySectionPage_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<SectionKind>("kind");
+    for (Subject subject : allSubjects) {
+        for (SectionKind kind : allSections) {
+            if (kind != SectionKind::SingleChoice)
+                QTest::newRow(qPrintable(subjectName(subject) + sectionName(kind))) << subject << kind;
+        }
+    }
+}
+
+// Each section page in the examination: no verdict, the clock of the run, and its own
+// "交卷".
+void SectionPagesTest::examinationOnEverySectionPage()
+{
+    QFETCH(Subject, subject);
+    QFETCH(SectionKind, kind);
+    PageDriver t;
+    QVERIFY(t.startExamination(subject));
+    Countdown &countdown = t.session.countdown();
+    for (int i = 0; i < 61; ++i)
+        countdown.tick();
+    const int n = PaperLayout::section(subject, kind).first;
+    ExamFlow::moveTo(t.context, n);
+    QuestionPage *page = t.page();
+    QCOMPARE(page->clocks(), QStringList({"1", "58", "59"}));
+    countdown.tick();
+    QCOMPARE(page->clocks(), QStringList({"1", "58", "58"}));
+    QCOMPARE(t.windows.findAs<QuestionPage>(t.session.pageOf(1))->clocks(), QStringList({"1", "58", "58"}));
+
+    const QString key = t.context.store.key(n);
+    t.answerWith(kind == SectionKind::TrueFalse ? (key == AnswerKeyFormat::True ? AnswerKeyFormat::False : AnswerKeyFormat::True)
+                                                : QStringLiteral("ABCD").remove(key.at(0)));
+    QCOMPARE(page->feedback()->text(), QString());
+    t.answerWith(key);
+    QCOMPARE(page->feedback()->text(), QString());
+
+    QCOMPARE(page->handInButton()->text(), QStringLiteral("交卷"));
+    page->handInButton()->click();
+    QVERIFY(t.isVisible("Form71"));
+    QCOMPARE(t.window<ResultWindow>("Form71")->score(), Grading::formatScore(Grading::sectionWeightTenths(kind)));
+    QVERIFY(digitsCorrect(page->grid()->cell(n)));
+}
+
+void SectionPagesTest::rightButtonOnTheQuestionText_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<int>("question");
+    for (Subject subject : allSubjects) {
+        for (SectionKind kind : allSections)
+            QTest::newRow(qPrintable(PageDesigns::examinationPageSet(subject).page(kind)))
+                << subject << PaperLayout::section(subject, kind).first;
+    }
+}
+
+void SectionPagesTest::rightButtonOnTheQuestionText()
+{
+    QFETCH(Subject, subject);
+    QFETCH(int, question);
+    PageDriver t;
+    QVERIFY(t.startTraining(subject));
+    ExamFlow::moveTo(t.context, question);
+    auto *text = qobject_cast<GuardedTextBox *>(t.page()->questionText());
+    QVERIFY(text);
+    // Pressed through the window, as the window system delivers it: that is where the
+    // context menu request comes from.
+    QWindow *window = t.page()->windowHandle();
+    const QPoint at = text->viewport()->mapTo(t.page(), QPoint(10, 10));
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    QVERIFY(!QApplication::activePopupWidget());
+
+    QTest::mousePress(window, Qt::RightButton, {}, at);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu, text->guardMenu());
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可复制"));
+    // Choosing the item changes nothing.
+    menu->actions().first()->trigger();
+    menu->hide();
+    QTest::mouseRelease(window, Qt::RightButton, {}, at);
+    QCOMPARE(text->toPlainText(), t.context.store.stem(question).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 QTEST_MAIN(SectionPagesTest)

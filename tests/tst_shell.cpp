@@ -47,6 +47,8 @@ private Q_SLOTS:
     void registryLifecycle();
     void mainMenu();
     void menuLinks();
+    void quitEndsTheProgram_data();
+    void quitEndsTheProgram();
     void modeChooser();
     void paperChooserDefaults();
     void trainingStart();
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void login_data();
     void login();
     void loginReset();
+    void examinationEntryTexts_data();
+    void examinationEntryTexts();
     void examinationStart_data();
     void examinationStart();
     void examinationStartClosesAnalysis();
@@ -126,6 +130,41 @@ void ShellTest::menuLinks()
                                         QUrl(QStringLiteral("mailto:") + t.context.settings.mailAddress)}));
 }
 
+void ShellTest::quitEndsTheProgram_data()
+{
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("menu alone") << QStringList{} << false;
+    QTest::newRow("syllabus open") << QStringList{"Form64"} << false;
+    QTest::newRow("syllabus and analysis open") << QStringList{"Form64", "Form9"} << false;
+    QTest::newRow("result window loaded, hidden") << QStringList{"Form71"} << false;
+    QTest::newRow("close box, syllabus open") << QStringList{"Form64"} << true;
+}
+
+void ShellTest::quitEndsTheProgram()
+{
+    QFETCH(QStringList, opened);
+    QFETCH(bool, closeBox);
+    TestContext t;
+    t.windows.show(QStringLiteral("Form59"));
+    for (const QString &id : opened)
+        t.windows.show(id);
+    t.windows.hide(QStringLiteral("Form71"));
+    auto *menu = t.window<MainMenu>("Form59");
+    QTimer::singleShot(0, menu, [menu, closeBox] {
+        if (closeBox)
+            menu->close();
+        else
+            clickButton(menu, "Command3");
+    });
+    // A program that refuses to end is stopped from outside, with another exit code.
+    QTimer stop;
+    stop.setSingleShot(true);
+    connect(&stop, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    stop.start(2000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
 void ShellTest::modeChooser()
 {
     TestContext t;
@@ -139,6 +178,9 @@ void ShellTest::modeChooser()
     QCOMPARE(chooser->description()->text(), exam);
     chooser->trainingOption()->click();
     QCOMPARE(chooser->description()->text(), training);
+    // The description is the maker's web link.
+    QTest::mouseClick(chooser->description(), Qt::LeftButton);
+    QCOMPARE(t.openedUrls, QList<QUrl>({QUrl(t.context.settings.webAddress)}));
 
     chooser->examOption()->click();
     clickButton(chooser, "Command4");
@@ -186,7 +228,10 @@ void ShellTest::trainingStart()
     t.windows.show(QStringLiteral("Form10"));
     auto *chooser = t.window<PaperChooser>("Form10");
     chooser->subjectOption(Subject::EconomicLaw)->click();
-    chooser->confirm();
+    clickButton(chooser, "Command2");
+    // The chooser hides and stays loaded: "返回" on the paper shows it again.
+    QVERIFY(t.windows.isLoaded(QStringLiteral("Form10")));
+    QCOMPARE(t.visibleWindows(), QStringList({"Form72"}));
     QCOMPARE(t.context.store.currentQuestion(), 1);
     QCOMPARE(t.context.store.stem(1), QStringLiteral("丙单选题1的题干（）。"));
     QVERIFY(t.session.isActive());
@@ -279,6 +324,71 @@ void ShellTest::loginReset()
     clickButton(login, "Command2");
     QCOMPARE(login->ticketField()->text(), QString());
     QCOMPARE(login->idField()->text(), QString());
+}
+
+void ShellTest::examinationEntryTexts_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("objectName"); // "" for the window's title
+    QTest::addColumn<QString>("text");
+    const QString indent(17, QLatin1Char(' '));
+    struct Row { const char *window; const char *name; QString text; };
+    const Row rows[] = {
+        {"Form70", "", "全国会计专业技术资格无纸化考试"},
+        {"Form70", "Label1", "Tessivo"},
+        {"Form70", "Label2", "请您点击下列考试科目名称，进入无纸化考试模拟系统界面！"},
+        {"Form70", "Command1", "初级会计实务"},
+        {"Form70", "Command2", "经济法基础"},
+        // No title text: a blank, since an empty title shows the program's name.
+        {"Form12", "", " "},
+        {"Form12", "Label7", "全国会计专业技术资格无纸化考试考生答题系统 "},
+        {"Form12", "Label8", "准考证号："},
+        {"Form12", "Label9", "证件号："},
+        {"Form12", "Command1", "登 录"},
+        {"Form12", "Command2", "重置"},
+        {"Form12", "Label10", "说明：请使用准考证号：27364810592，证件号：482615307294168352"},
+        {"Form14", "", "diravovoverivezur"},
+        {"Form14", "Label1", "考生姓名：XXX"},
+        {"Form14", "Label2", "性别：X"},
+        {"Form14", "Label3", "身份证号：XXXXXXXXXXXXXXXXXX"},
+        {"Form14", "Label4", "准考证号：27364810592"},
+        {"Form14", "Label7", "离考试开始还有"},
+        {"Form14", "Label8", "00"},
+        {"Form14", "Label6", ":"},
+        {"Form14", "Label5", "00"},
+        {"Form14", "Label10", ":"},
+        {"Form14", "Label9", "11"},
+        {"Form14", "Label11", "全国会计专业技术资格无纸化考试重要提示"},
+        {"Form14", "Label12", "考生须知"},
+        {"Form14", "Label13", "      考试科目：  初级会计实务"},
+        {"Form14", "Label14", "      注意事项：  1.考生进入考场后不得自带文稿、笔记、教材及辅导材料、书包等其它与考试无关的物品。"},
+        {"Form14", "Label15", indent + "2.如有个人物品请在进入考场之前将其存放在指定的安全的个人物品存放区（除贵重物品）。"},
+        {"Form14", "Label16", indent + "3.考场内请保持安静，不得讨论考试内容与走动，考场内只允许容纳考生与监考老师。"},
+        {"Form14", "Label17", indent + "4.不得参阅其他人屏幕上的答案。"},
+        {"Form14", "Label18", indent + "5.在考试过程中如遇（停电、机器故障）等问题，请立即示意监考老师为其解决。"},
+        {"Form14", "Label19", indent},
+        {"Form14", "Label20", "      考试时间：    120分钟       总分：100"},
+    };
+    for (const Row &r : rows)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.window), QLatin1String(r.name))))
+            << QString::fromLatin1(r.window) << QString::fromLatin1(r.name) << r.text;
+}
+
+void ShellTest::examinationEntryTexts()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, objectName);
+    QFETCH(QString, text);
+    TestContext t;
+    AppWindow *w = t.windows.touch(window);
+    QVERIFY(w);
+    if (objectName.isEmpty()) {
+        QCOMPARE(w->windowTitle(), text);
+        return;
+    }
+    QObject *child = w->findChild<QObject *>(objectName);
+    QVERIFY2(child, qPrintable(objectName));
+    QCOMPARE(child->property("text").toString(), text);
 }
 
 void ShellTest::examinationStart_data()

@@ -19,9 +19,8 @@ int runApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Tessivo"));
     QApplication::setOrganizationName(QStringLiteral("Tessivo"));
-    Ui::installFontSubstitutions();
+    Ui::installFonts();
     Ui::installTranslations(app);
-    QApplication::setFont(Ui::font(Ui::Song, 9));
 
     const bool selfTest = QApplication::arguments().contains(QStringLiteral("--self-test"));
 

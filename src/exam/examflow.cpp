@@ -77,6 +77,8 @@ void handInOrLeave(AppContext &context)
 void handIn(AppContext &context)
 {
     ExamSession &session = *context.session;
+    if (session.isTimeUp())
+        return;
     session.recordGrade(Grading::gradePaperTenths(session.subject(), session.sheet(), context.store),
                         Grading::correctQuestions(session.sheet(), context.store));
     context.windows->show(ResultWindow::Id);
@@ -98,6 +100,7 @@ void timeUp(AppContext &context)
     }
     AnalysisWindow::close(context);
     handIn(context);
+    context.session->endTime();
 }
 
 void quitExamination(AppContext &context)
@@ -105,6 +108,23 @@ void quitExamination(AppContext &context)
     const QString quitTo = context.session->pages().quitTo;
     PaperStart::leavePaper(context);
     context.windows->show(quitTo);
+}
+
+void closePage(AppContext &context)
+{
+    if (!context.session->isActive()) {
+        leave(context);
+        return;
+    }
+    const auto answer = context.messages->show(visiblePage(context), QStringLiteral("提示"),
+                                               QStringLiteral("现在退出，本套试题的作答将不被保留。确定退出吗？"),
+                                               MessageService::Buttons::YesNo, MessageService::Icon::Question);
+    if (answer != MessageService::Answer::Yes)
+        return;
+    if (context.mode == PracticeMode::ExamMode)
+        quitExamination(context);
+    else
+        leave(context);
 }
 
 void bringPageForward(AppContext &context)

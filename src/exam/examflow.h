@@ -30,6 +30,9 @@ void handIn(AppContext &context);
 void leave(AppContext &context);
 void timeUp(AppContext &context);
 void quitExamination(AppContext &context);
+// The close box of a page of the paper in progress: asks first, then leaves as the
+// mode's own way out does.
+void closePage(AppContext &context);
 // When no page of the examination is on screen, shows its single-choice page.
 void bringPageForward(AppContext &context);
 

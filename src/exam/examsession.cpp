@@ -17,6 +17,7 @@ void ExamSession::begin(Subject subject, const PageSet &pages)
     m_handInLeaves = false;
     m_analysisVisible = true;
     m_reminderVisible = false;
+    m_timeUp = false;
     m_scoreTenths = 0;
     m_paintedCorrect.clear();
     Q_EMIT stateChanged();
@@ -51,6 +52,14 @@ void ExamSession::setAnalysisButtonsVisible(bool visible)
 void ExamSession::setReminderVisible(bool visible)
 {
     m_reminderVisible = visible;
+    Q_EMIT stateChanged();
+}
+
+void ExamSession::endTime()
+{
+    m_timeUp = true;
+    m_handInLeaves = true;
+    m_reminderVisible = false;
     Q_EMIT stateChanged();
 }
 

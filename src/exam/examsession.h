@@ -39,6 +39,10 @@ public:
     void setAnalysisButtonsVisible(bool visible);
     bool reminderVisible() const { return m_reminderVisible; }
     void setReminderVisible(bool visible);
+    // Once the time is up the run is over: the pages stay for review, "返回" leaves, and
+    // no answer, mark or grading changes any more.
+    bool isTimeUp() const { return m_timeUp; }
+    void endTime();
 
     // The latest grading: its score and the questions it found right, whose numbers the
     // pages paint until the next grading.
@@ -58,6 +62,7 @@ private:
     bool m_handInLeaves = false;
     bool m_analysisVisible = true;
     bool m_reminderVisible = false;
+    bool m_timeUp = false;
     int m_scoreTenths = 0;
     QList<int> m_paintedCorrect;
 };

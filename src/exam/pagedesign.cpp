@@ -40,6 +40,9 @@ QString PageDesign::name(const QString &role) const
         {QStringLiteral("next"), QStringLiteral("Command2_1")},
         {QStringLiteral("analysis"), QStringLiteral("Command3")},
         {QStringLiteral("feedback"), QStringLiteral("Label57")},
+        {QStringLiteral("photo"), QStringLiteral("Image1")},
+        {QStringLiteral("rule"), QStringLiteral("Line1")},
+        {QStringLiteral("outerFrame"), QStringLiteral("Frame1")},
     };
     return names.value(role, defaults.value(role, role));
 }
@@ -70,7 +73,8 @@ const QStringList &PageDesign::roles()
         QStringLiteral("background"), QStringLiteral("reminder"), QStringLiteral("legend0"),
         QStringLiteral("legend1"), QStringLiteral("legend2"), QStringLiteral("legend3"), QStringLiteral("frame"),
         QStringLiteral("frameBar"), QStringLiteral("frameHeading"), QStringLiteral("unitCaption"),
-        QStringLiteral("unitName")} + QuestionArea::roles();
+        QStringLiteral("unitName"), QStringLiteral("photo"), QStringLiteral("rule"),
+        QStringLiteral("outerFrame")} + QuestionArea::roles();
     return list;
 }
 

@@ -4,7 +4,10 @@
 #include "questionarea.h"
 #include "types.h"
 
+#include <optional>
+
 #include <QHash>
+#include <QPoint>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -48,6 +51,10 @@ struct PageDesign
     QuestionArea::TextBox questionText = QuestionArea::TextBox::Guarded;
     int clientWidth = 14715;
     int clientHeight = 10065;
+    // In twips: where the client area stands on the screen, for a page with a place of its
+    // own there; otherwise the window system places it.
+    std::optional<QPoint> screenPosition;
+    Qt::Alignment minutesAlignment = Qt::AlignRight;
 
     QHash<QString, QRect> places;
     // Object names that differ from the single-choice page's, by role.
@@ -60,8 +67,6 @@ struct PageDesign
     bool feedbackBold = false;
     // Keyboard focus order by role; the first has the focus when the page opens.
     QStringList focusOrder;
-    // Whether the close box asks before it throws away the run in progress.
-    bool asksBeforeClosing = false;
 
     QRect place(const QString &role) const;
     QString name(const QString &role) const;

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,12 +35,21 @@ QuestionPage::QuestionPage(AppContext &context, const PageDesign &design)
     setWindowTitle(design.windowTitle);
     Ui::setClientSize(this, design.clientWidth, design.clientHeight);
     Ui::setBackground(this, 0x00FFFFFF);
+    if (design.screenPosition)
+        setGeometry(QRect(QPoint(Ui::px(design.screenPosition->x()), Ui::px(design.screenPosition->y())), size()));
+    if (design.places.contains(QStringLiteral("outerFrame"))) {
+        // A frame that holds the whole page; its caption lies under the header band.
+        auto *frame = new QGroupBox(m_design.name(QStringLiteral("outerFrame")), this);
+        frame->setObjectName(m_design.name(QStringLiteral("outerFrame")));
+        frame->setGeometry(m_design.place(QStringLiteral("outerFrame")));
+        m_body = frame;
+    }
 
     if (design.parts.header)
         buildHeader();
     if (design.parts.clock)
         buildClock();
-    m_handIn = new QPushButton(QStringLiteral("交卷"), this);
+    m_handIn = new QPushButton(QStringLiteral("交卷"), m_body);
     m_handIn->setObjectName(m_design.name(QStringLiteral("handIn")));
     m_handIn->setGeometry(m_design.place(QStringLiteral("handIn")));
     Ui::setBackground(m_handIn, 0x0080C0FF);
@@ -89,9 +99,12 @@ QWidget *QuestionPage::roleWidget(const QString &role) const
 
 void QuestionPage::buildHeader()
 {
-    Ui::setBackground(addLabel(this, QStringLiteral("header")), 0x00FF0000);
+    Ui::setBackground(addLabel(m_body, QStringLiteral("header")), 0x00FF0000);
+    // An empty photo box: the place of a candidate photo that the mock examination has not.
+    if (m_design.places.contains(QStringLiteral("photo")))
+        addLabel(m_body, QStringLiteral("photo"));
     for (const PageDesign::HeaderLine &line : m_design.headerLines) {
-        QLabel *l = addLabel(this, line.role, line.text);
+        QLabel *l = addLabel(m_body, line.role, line.text);
         l->setFont(Ui::font(Ui::Song, line.points));
         Ui::setForeground(l, line.color);
     }
@@ -99,21 +112,21 @@ void QuestionPage::buildHeader()
 
 void QuestionPage::buildClock()
 {
-    Ui::setBackground(addLabel(this, QStringLiteral("clockBox")), 0x0000FFFF);
-    QLabel *caption = addLabel(this, QStringLiteral("clockCaption"), QStringLiteral("剩余时间："));
+    Ui::setBackground(addLabel(m_body, QStringLiteral("clockBox")), 0x0000FFFF);
+    QLabel *caption = addLabel(m_body, QStringLiteral("clockCaption"), QStringLiteral("剩余时间："));
     caption->setFont(Ui::font(Ui::Song, 10.5));
     Ui::setColors(caption, 0x000000FF, 0x0000FFFF);
     const struct { const char *role; Qt::Alignment align; } clock[] = {
-        {"hours", Qt::AlignRight}, {"minutes", Qt::AlignRight}, {"seconds", Qt::AlignLeft}};
+        {"hours", Qt::AlignRight}, {"minutes", m_design.minutesAlignment}, {"seconds", Qt::AlignLeft}};
     for (const auto &c : clock) {
-        QLabel *value = addLabel(this, QLatin1String(c.role));
+        QLabel *value = addLabel(m_body, QLatin1String(c.role));
         value->setFont(Ui::font(Ui::Song, 12));
         value->setAlignment(c.align | Qt::AlignVCenter);
         Ui::setColors(value, 0x000000FF, 0x0000FFFF);
         m_clock << value;
     }
     for (const char *role : {"colon1", "colon2"}) {
-        QLabel *colon = addLabel(this, QLatin1String(role), QStringLiteral(":"));
+        QLabel *colon = addLabel(m_body, QLatin1String(role), QStringLiteral(":"));
         colon->setFont(Ui::font(Ui::Song, 12));
         colon->setAlignment(Qt::AlignCenter);
         Ui::setForeground(colon, 0x000000FF);
@@ -122,18 +135,18 @@ void QuestionPage::buildClock()
 
 void QuestionPage::buildLeftColumn()
 {
-    Ui::setBackground(addLabel(this, QStringLiteral("background")), 0x00FFC0C0);
+    Ui::setBackground(addLabel(m_body, QStringLiteral("background")), 0x00FFC0C0);
     for (const PageDesign::Tab &tab : m_design.parts.tabs ? m_design.tabs : QList<PageDesign::Tab>()) {
         const auto open = [this, section = tab.section] {
             if (section != m_design.kind)
                 ExamFlow::openSection(m_context, section);
         };
-        auto *bar = new ClickLabel({}, this);
+        auto *bar = new ClickLabel({}, m_body);
         bar->setObjectName(tab.barName);
         bar->setGeometry(Ui::rect(m_design.tabBarLeft, tab.top, 4215, 495));
         Ui::setBackground(bar, 0x00FF8080);
         connect(bar, &ClickLabel::clicked, this, open);
-        auto *caption = new ClickLabel(sectionName(tab.section), this);
+        auto *caption = new ClickLabel(sectionName(tab.section), m_body);
         caption->setObjectName(tab.captionName);
         caption->setGeometry(Ui::rect(m_design.tabCaptionLeft, tab.top + 120, 1575, 255));
         caption->setFont(Ui::font(Ui::Song, 9, true));
@@ -143,11 +156,11 @@ void QuestionPage::buildLeftColumn()
     }
 
     if (m_design.parts.grid) {
-        m_grid = new NumberGrid(this, m_design.cells);
+        m_grid = new NumberGrid(m_body, m_design.cells);
         connect(m_grid, &NumberGrid::clicked, this, [this](int n) { ExamFlow::moveTo(m_context, n); });
     }
 
-    m_reminder = addLabel(this, QStringLiteral("reminder"), Reminder);
+    m_reminder = addLabel(m_body, QStringLiteral("reminder"), Reminder);
     m_reminder->setWordWrap(true);
     m_reminder->setFont(Ui::font(Ui::Kai, 12));
     Ui::setColors(m_reminder, 0x0000FFFF, 0x00FF0000);
@@ -155,14 +168,14 @@ void QuestionPage::buildLeftColumn()
 
     const char *legend[] = {"说明：", "1.绿色背景代表当前题目；", "2.橙色背景代表标记题目；", "3.蓝色背景代表已做题目；"};
     for (int i = 0; i < 4; ++i) {
-        QLabel *l = addLabel(this, QStringLiteral("legend%1").arg(i), QString::fromUtf8(legend[i]));
+        QLabel *l = addLabel(m_body, QStringLiteral("legend%1").arg(i), QString::fromUtf8(legend[i]));
         Ui::setColors(l, 0x000000FF, 0x00FFC0C0);
     }
 }
 
 void QuestionPage::buildQuestionPanel()
 {
-    m_area = new QuestionArea(m_design.areaDesign(), this);
+    m_area = new QuestionArea(m_design.areaDesign(), m_body);
     m_area->setObjectName(m_design.name(QStringLiteral("frame")));
     m_area->setGeometry(m_design.place(QStringLiteral("frame")));
 
@@ -171,12 +184,19 @@ void QuestionPage::buildQuestionPanel()
     heading->setFont(Ui::font(Ui::Song, 10.5, true));
     heading->setAlignment(Qt::AlignCenter);
     Ui::setColors(heading, 0x00000000, 0x00FF8080);
+    if (m_design.places.contains(QStringLiteral("rule")))
+        Ui::setBackground(addLabel(m_area, QStringLiteral("rule")), 0x00FF8080);
 
     connect(m_area, &QuestionArea::answered, this, &QuestionPage::answer);
     connect(m_area, &QuestionArea::markClicked, this, &QuestionPage::mark);
     connect(m_area, &QuestionArea::previousClicked, this, [this] { ExamFlow::previous(m_context); });
     connect(m_area, &QuestionArea::nextClicked, this, [this] { ExamFlow::next(m_context); });
-    connect(m_area, &QuestionArea::analysisClicked, this, [this] { AnalysisWindow::open(m_context); });
+    connect(m_area, &QuestionArea::analysisClicked, this, [this] {
+        // The window may have been closed with its close box, which takes its text with it.
+        if (m_shown > 0)
+            AnalysisWindow::writeQuestion(m_context, m_shown);
+        AnalysisWindow::open(m_context);
+    });
 }
 
 AnswerPanel *QuestionPage::answers() const
@@ -249,6 +269,10 @@ void QuestionPage::showSessionState()
     if (QPushButton *analysis = analysisButton())
         analysis->setVisible(session.analysisButtonsVisible());
     m_reminder->setVisible(session.reminderVisible());
+    // After time-up the pages are for review only.
+    answers()->setEnabled(!session.isTimeUp());
+    if (QCheckBox *mark = markBox())
+        mark->setEnabled(!session.isTimeUp());
     paintGrid();
 }
 
@@ -273,7 +297,7 @@ QStringList QuestionPage::clocks() const
 void QuestionPage::answer(const QString &answer)
 {
     const int n = m_context.store.currentQuestion();
-    if (!holds(n))
+    if (!holds(n) || m_context.session->isTimeUp())
         return;
     m_context.session->sheet().setAnswer(n, answer);
     const auto verdict = AnswerCheck::judge(m_design.kind, answer, m_context.store.key(n));
@@ -284,19 +308,13 @@ void QuestionPage::answer(const QString &answer)
 void QuestionPage::mark(bool marked)
 {
     const int n = m_context.store.currentQuestion();
-    if (holds(n))
+    if (holds(n) && !m_context.session->isTimeUp())
         m_context.session->sheet().setMarked(n, marked);
 }
 
 void QuestionPage::closeByBox()
 {
-    if (m_design.asksBeforeClosing && m_context.session->isActive()
-        && m_context.messages->show(this, QStringLiteral("提示"),
-                                    QStringLiteral("现在退出，本套试题的作答将不被保留。确定退出吗？"),
-                                    MessageService::Buttons::YesNo, MessageService::Icon::Question)
-               != MessageService::Answer::Yes)
-        return;
-    ExamFlow::leave(m_context);
+    ExamFlow::closePage(m_context);
 }
 
 void QuestionPage::showEvent(QShowEvent *event)

@@ -61,6 +61,8 @@ private:
     void mark(bool marked);
 
     const PageDesign m_design;
+    // What the page's parts stand on: the window, or the frame that holds the whole page.
+    QWidget *m_body = this;
     NumberGrid *m_grid = nullptr;
     QuestionArea *m_area = nullptr;
     QLabel *m_reminder = nullptr;

@@ -53,6 +53,7 @@ ResultWindow::ResultWindow(AppContext &context)
         connect(button, &QPushButton::clicked, this, b.action);
         created << button;
     }
+    m_redo = created.at(0);
     setTabOrder(created.at(0), created.at(2));
     setTabOrder(created.at(2), created.at(1));
     created.first()->setFocus();
@@ -60,10 +61,13 @@ ResultWindow::ResultWindow(AppContext &context)
     ExamSession &session = *context.session;
     connect(&session.sheet(), &AnswerSheet::changed, this, &ResultWindow::paintCell);
     connect(&session.sheet(), &AnswerSheet::cleared, this, &ResultWindow::paintAll);
-    connect(&session, &ExamSession::stateChanged, this, [this] {
+    const auto showState = [this] {
         m_score->setText(Grading::formatScore(m_context.session->scoreTenths()));
-    });
-    m_score->setText(Grading::formatScore(session.scoreTenths()));
+        // The time is up: there is nothing left to redo.
+        m_redo->setEnabled(!m_context.session->isTimeUp());
+    };
+    connect(&session, &ExamSession::stateChanged, this, showState);
+    showState();
     paintAll();
 }
 
@@ -86,6 +90,8 @@ void ResultWindow::paintAll()
 
 void ResultWindow::redo()
 {
+    if (m_context.session->isTimeUp())
+        return;
     hide();
     m_context.session->setReminderVisible(true);
     ExamFlow::bringPageForward(m_context);

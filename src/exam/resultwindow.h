@@ -4,6 +4,7 @@
 
 class NumberGrid;
 class QLabel;
+class QPushButton;
 
 // The score of the latest grading and the answer sheet of the examination (Form71).
 class ResultWindow : public AppWindow
@@ -32,6 +33,7 @@ private:
 
     NumberGrid *m_cells = nullptr;
     QLabel *m_score = nullptr;
+    QPushButton *m_redo = nullptr;
 };
 
 // "  考试时间还有最后5分钟！" (Form17).

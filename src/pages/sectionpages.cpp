@@ -3,6 +3,7 @@
 #include "paperlayout.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -20,9 +21,10 @@ struct Name {
     const char *objectName;
 };
 
-// The header of every section page; the single-choice pages set theirs 120 twips further
-// right.
+// The header of every section page, with an empty photo box; the single-choice pages set
+// theirs 120 twips further right and have no photo box.
 const Place header[] = {
+    {"photo", 120, 600, 1335, 1455},
     {"name", 1680, 600, 1815, 255},
     {"ticket", 1680, 1080, 2295, 255},
     {"title", 4560, 600, 5055, 375},
@@ -76,8 +78,17 @@ const QList<SectionLayout> &layouts()
          {9120, 9360, 9600, 9840},
          {"frame", 4320, 2160, 10455, 8055},
          {
+             {"rule", 2400, 600, 7560, 15},
              {"text", 240, 840, 4335, 4935},
              {"options", 4800, 840, 5295, 3255},
+             {"letter0", 4800, 1080, 135, 255},
+             {"letter1", 4800, 1920, 135, 255},
+             {"letter2", 4800, 2760, 135, 255},
+             {"letter3", 4800, 3600, 135, 255},
+             {"option0", 5040, 840, 5055, 735},
+             {"option1", 5040, 1680, 5055, 735},
+             {"option2", 5040, 2520, 5055, 735},
+             {"option3", 5040, 3360, 5055, 735},
              {"mark", 240, 6120, 735, 255},
              {"previous", 1200, 6000, 975, 375},
              {"next", 2280, 6000, 975, 375},
@@ -90,8 +101,11 @@ const QList<SectionLayout> &layouts()
          {8640, 9000, 9360, 9720},
          {"frame", 4320, 2280, 10335, 7815},
          {
+             {"rule", 2400, 600, 7560, 15},
              {"text", 240, 840, 9375, 2295},
              {"options", 240, 3360, 2655, 855},
+             {"option0", 240, 3360, 2655, 375},
+             {"option1", 240, 3840, 2655, 375},
              {"mark", 240, 5400, 735, 255},
              {"previous", 1320, 5400, 975, 375},
              {"next", 2520, 5400, 975, 375},
@@ -106,8 +120,17 @@ const QList<SectionLayout> &layouts()
          {8640, 8880, 9120, 9360},
          {"frame", 4320, 2160, 10095, 7815},
          {
+             {"rule", 2400, 600, 7560, 15},
              {"text", 240, 840, 4455, 5535},
              {"options", 5160, 960, 4575, 3495},
+             {"letter0", 5160, 1200, 135, 255},
+             {"letter1", 5160, 2160, 135, 255},
+             {"letter2", 5160, 3120, 135, 255},
+             {"letter3", 5160, 3960, 135, 255},
+             {"option0", 5400, 960, 4335, 735},
+             {"option1", 5400, 1920, 4335, 735},
+             {"option2", 5400, 2880, 4335, 735},
+             {"option3", 5400, 3720, 4335, 735},
              {"mark", 240, 6720, 735, 255},
              {"previous", 1080, 6600, 975, 375},
              {"next", 2280, 6600, 975, 375},
@@ -136,12 +159,15 @@ struct Instance {
     QList<Name> names = {};
     // Number labels whose names break the run of the section's others.
     QList<QPair<int, const char *>> irregularLabels = {};
+    // Where the client area's top left stands on the screen, when the page has a place of
+    // its own there.
+    std::optional<QPoint> screenPosition = {};
 };
 
 const QList<Instance> &instances()
 {
     static const QList<Instance> table = {
-        {Subject::AccountingPractice, SectionKind::MultipleChoice, "Form67", 14730, 10320},
+        {Subject::AccountingPractice, SectionKind::MultipleChoice, "Form67", 14730, 10320, 0, {}, {}, {}, QPoint(255, 540)},
         // Questions 37 to 39, which the first subject's section lacks, end the second row
         // under labels of their own.
         {Subject::EconomicLaw, SectionKind::MultipleChoice, "Form73", 14760, 10335, 0, {}, {}, {{37, "Label13"}, {38, "Label14"}, {39, "Label15"}}},
@@ -149,7 +175,8 @@ const QList<Instance> &instances()
         {Subject::EconomicLaw, SectionKind::TrueFalse, "Form74", 14760, 10200},
         {Subject::AccountingPractice, SectionKind::IndefiniteChoice, "Form69", 14625, 10050},
         // Laid out inside a frame of its own, the page has its question frame as Frame2.
-        {Subject::EconomicLaw, SectionKind::IndefiniteChoice, "Form75", 14340, 9720, -120, {{"feedback", 5040, 6600, 4815, 375}}, {{"frame", "Frame2"}}},
+        {Subject::EconomicLaw, SectionKind::IndefiniteChoice, "Form75", 14340, 9720, -120,
+         {{"feedback", 5040, 6600, 4815, 375}, {"outerFrame", 0, 0, 15135, 9735}}, {{"frame", "Frame2"}}},
     };
     return table;
 }
@@ -186,6 +213,14 @@ PageDesign sectionPage(Subject subject, SectionKind kind)
     design.windowTitle = QStringLiteral("diravovoverivezur");
     design.clientWidth = instance.clientWidth;
     design.clientHeight = instance.clientHeight;
+    design.screenPosition = instance.screenPosition;
+    // These pages show their minutes from the left.
+    design.minutesAlignment = Qt::AlignLeft;
+    // The answer rows are the section's own.
+    for (int i = 0; i < 4; ++i) {
+        design.places.remove(QStringLiteral("option%1").arg(i));
+        design.places.remove(QStringLiteral("letter%1").arg(i));
+    }
 
     const auto put = [&design](const Place &p, int shift) {
         design.places.insert(QLatin1String(p.role), QRect(p.left + shift, p.top, p.width, p.height));

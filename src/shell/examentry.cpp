@@ -81,6 +81,8 @@ LoginWindow::LoginWindow(AppContext &context)
     , m_ticket(new QLineEdit)
     , m_id(new QLineEdit)
 {
+    // The login's title bar carries no text; an empty title would carry the program's name.
+    setWindowTitle(QStringLiteral(" "));
     Ui::setClientSize(this, 7785, 5925);
     Ui::setBackground(this, 0x00FFC0C0);
 

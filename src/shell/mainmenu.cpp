@@ -9,7 +9,7 @@
 #include "unitchooser.h"
 #include "windowregistry.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -65,7 +65,7 @@ MainMenu::MainMenu(AppContext &context)
     quit->setGeometry(Ui::rect(6135, 6660, 855, 375));
     quit->setFont(Ui::font(Ui::Kai, 9));
     Ui::setBackground(quit, 0x000080FF);
-    connect(quit, &QPushButton::clicked, this, [] { QApplication::quit(); });
+    connect(quit, &QPushButton::clicked, this, &MainMenu::endProgram);
 
     auto *web = new ClickLabel(QStringLiteral("Quorvel网址：") + context.settings.webAddress, this);
     web->showLinkCursor();
@@ -99,7 +99,14 @@ void MainMenu::leaveFor(const QString &target)
     unloadSelf();
 }
 
+void MainMenu::endProgram()
+{
+    // QApplication::quit() first asks every window to close, and every window answers a
+    // close request with its own way back instead; the program must end whatever is open.
+    QCoreApplication::exit(0);
+}
+
 void MainMenu::closeByBox()
 {
-    QApplication::quit();
+    endProgram();
 }

@@ -21,5 +21,6 @@ protected:
     void closeByBox() override;
 
 private:
+    void endProgram();
     void leaveFor(const QString &target);
 };

@@ -1,10 +1,11 @@
 #include "answerpanel.h"
 
 #include "answerkeyformat.h"
+#include "ui.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -21,7 +22,7 @@ public:
     {
         setTextFormat(Qt::PlainText);
         setWordWrap(true);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
 
@@ -38,14 +39,14 @@ private:
 
 } // namespace
 
-AnswerPanel::AnswerPanel(SectionKind kind, QWidget *parent)
+AnswerPanel::AnswerPanel(SectionKind kind, const Places &places, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
+    , m_places(places)
 {
-    auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(4);
-    layout->setVerticalSpacing(10);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 
     const bool trueFalse = kind == SectionKind::TrueFalse;
     const bool letterSet = kind == SectionKind::MultipleChoice || kind == SectionKind::IndefiniteChoice;
@@ -54,35 +55,91 @@ AnswerPanel::AnswerPanel(SectionKind kind, QWidget *parent)
         m_group = new QButtonGroup(this);
         m_group->setExclusive(true);
     }
+    // Without places of their own the rows stack, the letters before them.
+    for (int i = m_places.rows.size(); i < count; ++i)
+        m_places.rows << QRect(trueFalse ? 0 : 360, 480 * i, 100000, 375);
+    for (int i = m_places.letters.size(); i < count && !trueFalse; ++i)
+        m_places.letters << QRect(0, 480 * i + 60, 255, 255);
+
     for (int i = 0; i < count; ++i) {
+        auto *row = new QWidget(this);
         QAbstractButton *button;
         if (letterSet) {
-            button = new QCheckBox(this);
+            button = new QCheckBox(row);
             button->setObjectName(QStringLiteral("Check2_%1").arg(i + 1));
         } else {
-            button = new QRadioButton(this);
+            button = new QRadioButton(row);
             button->setObjectName(QStringLiteral("Option1_%1").arg(trueFalse ? i : i + 1));
             m_group->addButton(button, i);
         }
+        row->setObjectName(button->objectName() + QStringLiteral("_row"));
         connect(button, &QAbstractButton::clicked, this, [this] { Q_EMIT answered(answer()); });
         m_buttons << button;
+        m_rows << row;
 
-        auto *text = new OptionText(button, this);
+        auto *text = new OptionText(button, row);
         text->setObjectName(button->objectName() + QStringLiteral("_text"));
         m_texts << text;
+        // The text stands beside its button, both centred on the row as the letter is.
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(4);
+        layout->addWidget(button, 0, Qt::AlignVCenter);
+        layout->addWidget(text, 1);
+
         if (trueFalse) {
-            text->setText(i == 0 ? AnswerKeyFormat::True : AnswerKeyFormat::False);
+            // "×" carries a line break after it, as it always has.
+            text->setText(i == 0 ? AnswerKeyFormat::True : AnswerKeyFormat::False + QLatin1Char('\n'));
         } else {
             auto *letter = new QLabel(QStringLiteral("%1.").arg(QChar(u'A' + i)), this);
             letter->setObjectName(QStringLiteral("Label%1").arg(83 + i));
-            layout->addWidget(letter, i, 0, Qt::AlignTop);
             m_letters << letter;
         }
-        layout->addWidget(button, i, 1, Qt::AlignTop);
-        layout->addWidget(text, i, 2);
     }
-    layout->setColumnStretch(2, 1);
-    layout->setRowStretch(count, 1);
+}
+
+int AnswerPanel::arrange(int width, bool place) const
+{
+    int growth = 0;
+    int bottom = 0;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QRect design = m_places.rows.at(i);
+        const QRect at = Ui::rect(design.x(), design.y(), design.width(), design.height());
+        const int rowWidth = qMax(0, qMin(at.width(), width - at.x()));
+        int needed = m_rows.at(i)->heightForWidth(rowWidth);
+        if (needed < 0)
+            needed = m_rows.at(i)->sizeHint().height();
+        const int extra = qMax(0, needed - at.height());
+        if (place) {
+            m_rows.at(i)->setGeometry(at.x(), at.y() + growth, rowWidth, at.height() + extra);
+            if (i < m_letters.size()) {
+                // A letter keeps its place but is never cut: some places are narrower than "A.".
+                const QRect l = m_places.letters.at(i);
+                QRect letter = Ui::rect(l.x(), l.y(), l.width(), l.height()).translated(0, growth + extra / 2);
+                letter.setWidth(qMax(letter.width(), m_letters.at(i)->sizeHint().width()));
+                m_letters.at(i)->setGeometry(letter);
+            }
+        }
+        growth += extra;
+        bottom = qMax(bottom, at.bottom() + 1 + growth);
+    }
+    return bottom;
+}
+
+int AnswerPanel::heightForWidth(int width) const
+{
+    return arrange(width, false);
+}
+
+QSize AnswerPanel::sizeHint() const
+{
+    return QSize(width(), heightForWidth(width()));
+}
+
+void AnswerPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange(width(), true);
 }
 
 void AnswerPanel::setOptionTexts(const std::array<QString, 4> &texts)
@@ -91,6 +148,9 @@ void AnswerPanel::setOptionTexts(const std::array<QString, 4> &texts)
         return;
     for (int i = 0; i < 4; ++i)
         m_texts[i]->setText(texts[i]);
+    // Rows may need more or less room now.
+    updateGeometry();
+    arrange(width(), true);
 }
 
 void AnswerPanel::setLettersShown(bool shown)

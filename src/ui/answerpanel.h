@@ -2,6 +2,8 @@
 
 #include "types.h"
 
+#include <QList>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -17,12 +19,24 @@ class AnswerPanel : public QWidget
     Q_OBJECT
 
 public:
-    AnswerPanel(SectionKind kind, QWidget *parent = nullptr);
+    // Where the rows stand, in twips from the panel's top left: each answer row (its
+    // button and text) and each option letter. A row whose text needs more room grows
+    // and moves the rows below it down by as much; without places the rows stack.
+    struct Places {
+        QList<QRect> rows;
+        QList<QRect> letters;
+    };
+
+    AnswerPanel(SectionKind kind, const Places &places = {}, QWidget *parent = nullptr);
 
     SectionKind kind() const { return m_kind; }
     int buttonCount() const { return int(m_buttons.size()); }
     QAbstractButton *button(int index) const { return m_buttons.at(index); }
     QLabel *optionText(int index) const { return m_texts.at(index); }
+    // The row of an option: its button and its text.
+    QWidget *row(int index) const { return m_rows.at(index); }
+    // The option letter "A." … "D." (null on the true/false pages).
+    QLabel *letter(int index) const { return m_letters.value(index); }
 
     void setOptionTexts(const std::array<QString, 4> &texts);
     // The letters "A." … "D." before the options, for option texts that carry no letter.
@@ -31,15 +45,27 @@ public:
     void showAnswer(const QString &answer);
     QString answer() const;
 
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     void answered(const QString &answer);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QString valueOf(int index) const;
+    // Places the rows for the given width (only when place is true) and returns the
+    // height they take.
+    int arrange(int width, bool place) const;
 
     const SectionKind m_kind;
+    Places m_places;
     QList<QAbstractButton *> m_buttons;
     QList<QLabel *> m_texts;
+    QList<QWidget *> m_rows;
     QList<QLabel *> m_letters;
     QButtonGroup *m_group = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -21,6 +22,22 @@ QRect placeOf(const QuestionArea::Design &design, const QString &role)
 QString nameOf(const QuestionArea::Design &design, const QString &role)
 {
     return design.names.value(role, role);
+}
+
+// The answer rows and letters the design places, measured from the options' place.
+AnswerPanel::Places answerPlaces(const QuestionArea::Design &design)
+{
+    const QPoint origin = design.places.value(QStringLiteral("options")).topLeft();
+    AnswerPanel::Places places;
+    for (int i = 0; i < 4; ++i) {
+        const QString row = QStringLiteral("option%1").arg(i);
+        if (design.places.contains(row))
+            places.rows << design.places.value(row).translated(-origin);
+        const QString letter = QStringLiteral("letter%1").arg(i);
+        if (design.places.contains(letter))
+            places.letters << design.places.value(letter).translated(-origin);
+    }
+    return places;
 }
 
 QPlainTextEdit *makeTextBox(QuestionArea::TextBox kind, QWidget *parent)
@@ -38,14 +55,17 @@ const QStringList &QuestionArea::roles()
 {
     static const QStringList list = {QStringLiteral("text"), QStringLiteral("options"), QStringLiteral("mark"),
                                      QStringLiteral("previous"), QStringLiteral("next"), QStringLiteral("analysis"),
-                                     QStringLiteral("feedback")};
+                                     QStringLiteral("feedback"), QStringLiteral("option0"), QStringLiteral("option1"),
+                                     QStringLiteral("option2"), QStringLiteral("option3"), QStringLiteral("letter0"),
+                                     QStringLiteral("letter1"), QStringLiteral("letter2"), QStringLiteral("letter3")};
     return list;
 }
 
 QuestionArea::QuestionArea(const Design &design, QWidget *parent)
     : QFrame(parent)
     , m_text(makeTextBox(design.textBox, this))
-    , m_answers(new AnswerPanel(design.kind))
+    , m_answers(new AnswerPanel(design.kind, answerPlaces(design)))
+    , m_options(new QScrollArea(this))
 {
     Ui::setBackground(this, 0x00FFFFFF);
 
@@ -54,7 +74,7 @@ QuestionArea::QuestionArea(const Design &design, QWidget *parent)
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Options can run to a journal entry of many lines: they scroll rather than clip.
-    auto *scroll = new QScrollArea(this);
+    QScrollArea *scroll = m_options;
     scroll->setObjectName(nameOf(design, QStringLiteral("options")));
     scroll->setGeometry(placeOf(design, QStringLiteral("options")));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -102,6 +122,9 @@ void QuestionArea::showQuestion(const QString &text, const std::array<QString, 4
     m_text->setPlainText(text);
     m_answers->setOptionTexts(options);
     m_answers->showAnswer(answer);
+    // Every question opens at its beginning: option A must not be out of sight.
+    m_text->verticalScrollBar()->setValue(0);
+    m_options->verticalScrollBar()->setValue(0);
     if (m_mark)
         m_mark->setChecked(marked);
     m_feedback->clear();

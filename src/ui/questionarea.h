@@ -13,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 // Where a question is read and answered: the question text, the answer controls, the
 // verdict line and the buttons beside them. It knows no examination: the window that
@@ -31,7 +32,8 @@ public:
         TextBox textBox = TextBox::Guarded;
         // Places in twips, measured from the area, and object names, by role: "text",
         // "options", "previous", "next", "feedback", and the optional "mark" and
-        // "analysis", which are built only where they have a place.
+        // "analysis", which are built only where they have a place. "option0" … "option3"
+        // place the answer rows and "letter0" … "letter3" their letters, inside "options".
         QHash<QString, QRect> places;
         QHash<QString, QString> names;
         qreal feedbackPoints = 15.75;
@@ -45,6 +47,7 @@ public:
 
     QPlainTextEdit *textBox() const { return m_text; }
     AnswerPanel *answers() const { return m_answers; }
+    QScrollArea *optionsView() const { return m_options; }
     QCheckBox *markBox() const { return m_mark; }
     QLabel *feedback() const { return m_feedback; }
     QPushButton *previousButton() const { return m_previous; }
@@ -69,6 +72,7 @@ private:
 
     QPlainTextEdit *const m_text;
     AnswerPanel *const m_answers;
+    QScrollArea *const m_options;
     QCheckBox *m_mark = nullptr;
     QLabel *m_feedback = nullptr;
     QPushButton *m_previous = nullptr;

@@ -1,6 +1,7 @@
 #include "ui.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -25,6 +26,12 @@ void installFontSubstitutions()
                                       QStringLiteral("Noto Serif CJK SC")});
     QFont::insertSubstitutions(Hei, {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
     QFont::insertSubstitutions(Kai, {QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
+}
+
+void installFonts()
+{
+    installFontSubstitutions();
+    QGuiApplication::setFont(font(Song, 9));
 }
 
 void installTranslations(QCoreApplication &app)

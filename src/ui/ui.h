@@ -30,6 +30,8 @@ QFont font(const QString &family, qreal points, bool bold = false);
 
 // Maps the three family names the screens use to installed CJK families.
 void installFontSubstitutions();
+// The substitutions and the standard font of every control that names none, 宋体 9 pt.
+void installFonts();
 // Loads Qt's Chinese translations into the application.
 void installTranslations(QCoreApplication &app);
 

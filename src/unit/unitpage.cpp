@@ -33,7 +33,6 @@ PageDesign design()
                          QStringLiteral("previous"), QStringLiteral("mark"),     QStringLiteral("option2"),
                          QStringLiteral("option1"),  QStringLiteral("option0"),  QStringLiteral("text"),
                          QStringLiteral("handIn")};
-    design.asksBeforeClosing = true;
     return design;
 }
 

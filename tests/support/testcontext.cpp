@@ -12,6 +12,8 @@
 
 TestContext::TestContext()
 {
+    // Rows and wrapping depend on the fonts: the program's own, as it runs.
+    Ui::installFonts();
     context.papers = PaperLibrary(FixturePapers);
     context.messages = &messages;
     context.windows = &windows;

@@ -11,6 +11,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +49,58 @@ private:
     const int &m_stepDepth;
 };
 
+// A crash ends the test before any check can report it. The steps that led to it are kept
+// written out, ready for a signal handler, which may do no more than write them; Qt
+// Test's own handler then reports the crash as usual.
+class CrashNote
+{
+public:
+    CrashNote()
+    {
+        for (std::size_t i = 0; i < std::size(Signals); ++i) {
+            struct sigaction action = {};
+            action.sa_handler = &CrashNote::handle;
+            sigemptyset(&action.sa_mask);
+            sigaction(Signals[i], &action, &s_previous[i]);
+        }
+    }
+    ~CrashNote()
+    {
+        for (std::size_t i = 0; i < std::size(Signals); ++i)
+            sigaction(Signals[i], &s_previous[i], nullptr);
+    }
+    CrashNote(const CrashNote &) = delete;
+    CrashNote &operator=(const CrashNote &) = delete;
+
+    // Two buffers, so that the handler never reads one being written.
+    static void keep(const QByteArray &text)
+    {
+        const int next = 1 - s_current;
+        s_lengths[next] = std::min(std::size_t(text.size()), sizeof s_buffers[next]);
+        std::memcpy(s_buffers[next], text.constData(), s_lengths[next]);
+        s_current = next;
+    }
+
+private:
+    static constexpr int Signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
+    static void handle(int signal)
+    {
+        const int current = s_current;
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, s_buffers[current], s_lengths[current]);
+        for (std::size_t i = 0; i < std::size(Signals); ++i) {
+            if (Signals[i] == signal)
+                sigaction(signal, &s_previous[i], nullptr);
+        }
+        raise(signal);
+    }
+
+    static inline char s_buffers[2][16384];
+    static inline std::size_t s_lengths[2] = {};
+    static inline volatile sig_atomic_t s_current = 0;
+    static inline struct sigaction s_previous[std::size(Signals)] = {};
+};
+
 } // namespace
 
 Campaign::Campaign(quint32 seed, int events)
@@ -67,6 +123,7 @@ Campaign::~Campaign() = default;
 
 void Campaign::run()
 {
+    const CrashNote crashNote;
     m_watchdog.start();
     while (m_done < m_events && !failed()) {
         startProgram();
@@ -109,6 +166,7 @@ void Campaign::log(const QString &line)
     m_steps.push_back(line);
     while (m_steps.size() > StepsKept)
         m_steps.pop_front();
+    CrashNote::keep((QStringLiteral("\nthe program crashed, ") + stepsText() + QLatin1Char('\n')).toUtf8());
 }
 
 void Campaign::step()
@@ -182,8 +240,12 @@ void Campaign::fail(const QString &what)
 
 QString Campaign::report() const
 {
-    QString text = QStringLiteral("%1\nseed %2, event %3 of %4, program start %5; the last steps:\n")
-                       .arg(m_failure)
+    return m_failure + QLatin1Char('\n') + stepsText();
+}
+
+QString Campaign::stepsText() const
+{
+    QString text = QStringLiteral("seed %1, event %2 of %3, program start %4; the last steps:\n")
                        .arg(m_seed)
                        .arg(m_done)
                        .arg(m_events)

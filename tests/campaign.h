@@ -38,6 +38,8 @@ public:
     const QString &failure() const { return m_failure; }
     // The failure with the seed, the event it happened on and the last steps.
     QString report() const;
+    // The seed, the event reached and the last steps.
+    QString stepsText() const;
     const QSet<QString> &reachedWindows() const { return m_reached; }
     // The ids every program of the run could load.
     const QStringList &knownWindows() const { return m_known; }

@@ -120,12 +120,12 @@ void Campaign::act(bool inside)
         return letTimePass();
     if (roll < 11)
         return closeBox(windows);
-    if (roll < 15 && typeInto(windows))
+    if (roll < 23 && typeInto(windows))
         return;
     // An open popup takes the input, as the window system hands it over; now and then the
     // candidate clicks elsewhere instead.
     QWidget *window = popup && m_random.bounded(100) < 80 ? popup : windows.at(m_random.bounded(int(windows.size())));
-    if (roll < 30)
+    if (roll < 38)
         return keyOn(window);
     mouseOn(pickWidget(window));
 }
@@ -232,14 +232,19 @@ bool Campaign::typeInto(const QList<QWidget *> &windows)
     if (fields.isEmpty())
         return false;
     QLineEdit *field = fields.at(m_random.bounded(int(fields.size())));
-    // What a candidate would type there: an entry of the list it belongs to, the login's
-    // numbers shown on screen, or something else.
+    // What a candidate would type there: an entry of the list it belongs to, mostly the
+    // number the login's note gives for the field, or something else.
+    const ShellSettings &settings = m_program->context.settings;
     QStringList words{QString::number(m_random.bounded(1000)), QStringLiteral("abc")};
     if (auto *combo = qobject_cast<QComboBox *>(field->parentWidget())) {
         for (int i = 0; i < combo->count(); ++i)
             words << combo->itemText(i);
+    } else if (auto *login = qobject_cast<LoginWindow *>(field->window())) {
+        const QString asked = field == login->ticketField() ? settings.ticketNumber : settings.idNumber;
+        for (int i = 0; i < 16; ++i)
+            words << asked;
     } else {
-        words << m_program->context.settings.ticketNumber << m_program->context.settings.idNumber;
+        words << settings.ticketNumber << settings.idNumber;
     }
     const QString word = words.at(m_random.bounded(int(words.size())));
     log(QStringLiteral("#%1 type “%2” into %3").arg(m_done).arg(word, describe(field)));

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int ShortCampaignEvents = 2500;
+constexpr int ShortCampaignEvents = 3000;
 const QList<quint32> ShortCampaignSeeds{1, 2, 3, 4};
 
 struct Options

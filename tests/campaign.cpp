@@ -149,6 +149,7 @@ void Campaign::startProgram()
     log(QStringLiteral("#%1 the program starts").arg(m_done));
     m_program = std::make_unique<Program>(*this, m_starts % 2 == 1);
     m_known = m_program->windows.ids();
+    QObject::connect(&m_program->session.countdown(), &Countdown::timeUp, &m_program->session, [this] { ++m_timeUps; });
     parkTimers();
     noteVisibleWindows();
 }

@@ -46,6 +46,7 @@ public:
     // How often "退出" was clicked and left the program running.
     int quitsThatDidNotEnd() const { return m_quitsThatDidNotEnd; }
     int programStarts() const { return m_starts; }
+    int timeUps() const { return m_timeUps; }
     qint64 slowestStepMs() const { return m_slowestMs; }
 
     // Called by the program's message boxes and by the quit watch.
@@ -99,6 +100,7 @@ private:
     ulong m_inputTime = 0;
     int m_starts = 0;
     int m_quitsThatDidNotEnd = 0;
+    int m_timeUps = 0;
     qint64 m_slowestMs = 0;
     QString m_failure;
     std::deque<QString> m_steps;

@@ -61,11 +61,12 @@ private Q_SLOTS:
     void initTestCase();
     void campaign_data();
     void campaign();
-    void everyWindowIsReached();
+    void everyWindowAndTimeUpAreReached();
 
 private:
     const Options m_options = options();
     QSet<QString> m_reached;
+    int m_timeUps = 0;
     QStringList m_known;
 };
 
@@ -94,14 +95,16 @@ void RandomEventsTest::campaign()
     Campaign campaign(seed, m_options.events);
     campaign.run();
     m_reached += campaign.reachedWindows();
+    m_timeUps += campaign.timeUps();
     m_known = campaign.knownWindows();
     QStringList missed;
     for (const QString &id : campaign.knownWindows()) {
         if (!campaign.reachedWindows().contains(id))
             missed << id;
     }
-    qInfo("seed %u: %d program starts, slowest step %lld ms, not reached: %s", seed, campaign.programStarts(),
-          campaign.slowestStepMs(), missed.isEmpty() ? "none" : qPrintable(missed.join(QLatin1Char(' '))));
+    qInfo("seed %u: %d program starts, %d time-ups, slowest step %lld ms, not reached: %s", seed,
+          campaign.programStarts(), campaign.timeUps(), campaign.slowestStepMs(),
+          missed.isEmpty() ? "none" : qPrintable(missed.join(QLatin1Char(' '))));
     if (campaign.failed()) {
         // Qt Test shortens long failure messages; the steps are the point of this one.
         qInfo().noquote() << campaign.report();
@@ -117,7 +120,7 @@ void RandomEventsTest::campaign()
     QCOMPARE(campaign.quitsThatDidNotEnd(), 0);
 }
 
-void RandomEventsTest::everyWindowIsReached()
+void RandomEventsTest::everyWindowAndTimeUpAreReached()
 {
     if (m_options.replay)
         QSKIP("a replay of chosen seeds need not reach every window");
@@ -128,6 +131,7 @@ void RandomEventsTest::everyWindowIsReached()
     }
     QVERIFY2(!m_known.isEmpty(), "no campaign ran");
     QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("never on screen: ") + missed.join(QStringLiteral(", "))));
+    QVERIFY2(m_timeUps > 0, "the time was never up");
 }
 
 QTEST_MAIN(RandomEventsTest)

@@ -1,10 +1,13 @@
-// Times what a candidate waits for: loading each paper into the store, and the start of
+// Times what a candidate waits for: loading each paper into the store, the moves between
+// questions and pages and the start of a paper in the running program, and the start of
 // the program up to the main menu compared with a bare Qt window.
 #include "papercatalogue.h"
 #include "paperlibrary.h"
+#include "programtimes.h"
 #include "questionstore.h"
+#include "ui.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTextStream>
@@ -39,8 +42,12 @@ double startupMs(const QString &program, const QStringList &arguments, int runs)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    // Set up as main sets it up, so that the pages measure and paint with the same fonts.
+    Ui::installFontSubstitutions();
+    Ui::installTranslations(app);
+    QApplication::setFont(Ui::font(Ui::Song, 9));
 
     out << "paper load (fresh library each run, median of 20):\n";
     for (Subject subject : allSubjects) {
@@ -56,6 +63,21 @@ int main(int argc, char *argv[])
             }
             out << "  " << subjectName(subject) << ' ' << name << ": " << medianOf(times) << " ms\n";
         }
+    }
+
+    const ProgramTimes times = timeProgram();
+    out << "in the running program (median of 20; a frame is 16 ms):\n";
+    if (!times.valid) {
+        out << "  a road did not lead where it should; nothing timed\n";
+    } else {
+        out << "  move between two questions of one page: " << times.move << " ms\n";
+        out << "  hand-over to the next section's page: " << times.firstHandOver << " ms on first arrival, "
+            << times.laterHandOver << " ms later\n";
+        out << "  paper start, \"确定\" to question 1 on screen: " << times.paperStart << " ms\n";
+        if (times.practiceOpen)
+            out << "  opening a practice page: " << *times.practiceOpen << " ms\n";
+        else
+            out << "  opening a practice page: not timed, the program has no practice page yet\n";
     }
 
     // tessivo_bench <path to tessivo> <path to a bare-window program>

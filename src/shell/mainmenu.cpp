@@ -103,7 +103,7 @@ void MainMenu::endProgram()
 {
     // QApplication::quit() first asks every window to close, and every window answers a
     // close request with its own way back instead; the program must end whatever is open.
-    QCoreApplication::exit(0);
+    m_context.endProgram();
 }
 
 void MainMenu::closeByBox()

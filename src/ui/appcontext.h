@@ -5,6 +5,7 @@
 #include "shellsettings.h"
 #include "types.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <functional>
@@ -31,4 +32,6 @@ public:
     const PracticeContent *practice = nullptr;
     // Hands a web or mail address to the desktop; the result is of no interest.
     std::function<void(const QUrl &)> openUrl;
+    // Ends the program at once, whatever windows are open ("退出").
+    std::function<void()> endProgram = [] { QCoreApplication::exit(0); };
 };

@@ -16,6 +16,13 @@ void WindowRegistry::add(const QString &id, Factory factory)
     m_factories.insert(id, std::move(factory));
 }
 
+QStringList WindowRegistry::ids() const
+{
+    QStringList result = m_factories.keys();
+    result.sort();
+    return result;
+}
+
 AppWindow *WindowRegistry::find(const QString &id) const
 {
     return m_loaded.value(id).data();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,6 +24,8 @@ public:
 
     void add(const QString &id, Factory factory);
     bool knows(const QString &id) const { return m_factories.contains(id); }
+    // Every id the registry can load, sorted.
+    QStringList ids() const;
 
     // The loaded window, loading it first when it is not (nullptr, with a warning, for an
     // unknown id).

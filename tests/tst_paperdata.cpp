@@ -25,21 +25,6 @@ QList<QString> fields(const QuestionRecord &r, Subject subject)
     return result;
 }
 
-QString field(const QuestionRecord &r, const QString &name)
-{
-    if (name == QLatin1String("stem"))
-        return r.stem;
-    if (name == QLatin1String("subLine"))
-        return lastLine(r.stem);
-    if (name == QLatin1String("key"))
-        return r.key;
-    if (name == QLatin1String("analysis"))
-        return r.analysis;
-    if (name.size() == 1 && name.at(0) >= u'A' && name.at(0) <= u'D')
-        return r.options[name.at(0).unicode() - u'A'];
-    return {};
-}
-
 // A line's width in the columns of 宋体: a Chinese or full-width character takes two.
 int columnsOf(const QString &line)
 {
@@ -87,16 +72,6 @@ bool isJournalEntry(const QString &option)
 }
 
 const QStringList TextFields = {"stem", "subLine", "A", "B", "C", "D", "key", "analysis"};
-
-QStringList unknownIn(const QJsonObject &object, const QStringList &known, const QString &where)
-{
-    QStringList unknown;
-    for (const QString &member : object.keys()) {
-        if (!known.contains(member))
-            unknown << where + member;
-    }
-    return unknown;
-}
 
 // The members of a facts file that this test does not check, so that a misspelt one
 // fails instead of reading as empty and checking nothing.
@@ -345,7 +320,7 @@ void PaperDataTest::paperFacts()
     for (const QJsonValue &value : facts.value(QLatin1String("texts")).toArray()) {
         const QJsonObject check = value.toObject();
         const int n = check.value(QLatin1String("n")).toInt();
-        const QString text = field(q(n), check.value(QLatin1String("field")).toString());
+        const QString text = recordField(q(n), check.value(QLatin1String("field")).toString());
         const QString where = QStringLiteral("question %1 %2").arg(n).arg(check.value(QLatin1String("field")).toString());
         if (check.contains(QLatin1String("equals")))
             QCOMPARE(text, check.value(QLatin1String("equals")).toString());

@@ -145,30 +145,7 @@ QStringList questionFaults(const QuestionRecord &r, SectionKind kind)
     return faults;
 }
 
-QString field(const QuestionRecord &r, const QString &name)
-{
-    if (name == QLatin1String("stem"))
-        return r.stem;
-    if (name == QLatin1String("key"))
-        return r.key;
-    if (name == QLatin1String("analysis"))
-        return r.analysis;
-    if (name.size() == 1 && name.at(0) >= u'A' && name.at(0) <= u'D')
-        return r.options[name.at(0).unicode() - u'A'];
-    return {};
-}
-
 const QStringList TextFields = {"stem", "A", "B", "C", "D", "key", "analysis"};
-
-QStringList unknownIn(const QJsonObject &object, const QStringList &known, const QString &where)
-{
-    QStringList unknown;
-    for (const QString &member : object.keys()) {
-        if (!known.contains(member))
-            unknown << where + member;
-    }
-    return unknown;
-}
 
 // The members of a facts file that this test does not check, so that a misspelt one
 // fails instead of reading as empty and checking nothing.
@@ -349,7 +326,7 @@ void PracticeDataTest::facts()
             const int n = check.value(QLatin1String("n")).toInt();
             QVERIFY2(n >= 1 && n <= set.size(), qPrintable(where + QStringLiteral(" has question %1").arg(n)));
             const QString name = check.value(QLatin1String("field")).toString();
-            const QString text = field(set.at(n - 1), name);
+            const QString text = recordField(set.at(n - 1), name);
             const QString at = where + QStringLiteral(" question %1 %2").arg(n).arg(name);
             const auto wanted = [&check](const char *member) { return check.value(QLatin1String(member)).toString(); };
             if (check.contains(QLatin1String("equals")))

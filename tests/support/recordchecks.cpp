@@ -60,3 +60,28 @@ QStringList recordFaults(const QuestionRecord &r, SectionKind kind)
     }
     return faults;
 }
+
+QString recordField(const QuestionRecord &r, const QString &name)
+{
+    if (name == QLatin1String("stem"))
+        return r.stem;
+    if (name == QLatin1String("subLine"))
+        return lastLine(r.stem);
+    if (name == QLatin1String("key"))
+        return r.key;
+    if (name == QLatin1String("analysis"))
+        return r.analysis;
+    if (name.size() == 1 && name.at(0) >= u'A' && name.at(0) <= u'D')
+        return r.options[name.at(0).unicode() - u'A'];
+    return {};
+}
+
+QStringList unknownIn(const QJsonObject &object, const QStringList &known, const QString &where)
+{
+    QStringList unknown;
+    for (const QString &member : object.keys()) {
+        if (!known.contains(member))
+            unknown << where + member;
+    }
+    return unknown;
+}

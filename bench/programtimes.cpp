@@ -1,6 +1,5 @@
 #include "programtimes.h"
 
-#include "appcontext.h"
 #include "examflow.h"
 #include "chapterwindow.h"
 #include "examsession.h"
@@ -9,13 +8,11 @@
 #include "paperchooser.h"
 #include "paperlayout.h"
 #include "paperstart.h"
-#include "practicecontent.h"
 #include "practicepage.h"
 #include "mockexamination.h"
 #include "questionarea.h"
 #include "questionpage.h"
-#include "windowlist.h"
-#include "windowregistry.h"
+#include "programparts.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -44,21 +41,12 @@ public:
 // The program as main wires it, with the shipped papers.
 struct Program
 {
-    Program()
-    {
-        context.messages = &messages;
-        context.windows = &windows;
-        context.session = &session;
-        context.practice = &practice;
-        context.openUrl = [](const QUrl &) {};
-        registerWindows(context);
-    }
+    Program() { context.openUrl = [](const QUrl &) {}; }
 
-    const PracticeContent practice;
-    AppContext context;
     SilentMessages messages;
-    ExamSession session;
-    WindowRegistry windows;
+    ProgramParts parts{messages};
+    AppContext &context = parts.context;
+    WindowRegistry &windows = parts.windows;
 };
 
 double median(QList<double> values)

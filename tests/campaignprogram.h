@@ -1,14 +1,10 @@
 #pragma once
 
-#include "appcontext.h"
 #include "campaign.h"
-#include "examsession.h"
 #include "mainmenu.h"
 #include "messageservice.h"
-#include "practicecontent.h"
+#include "programparts.h"
 #include "testcontext.h"
-#include "windowlist.h"
-#include "windowregistry.h"
 
 #include <QRandomGenerator>
 
@@ -49,22 +45,17 @@ struct Program
     {
         if (testPapers)
             context.papers = PaperLibrary(FixturePapers);
-        context.messages = &messages;
-        context.windows = &windows;
-        context.session = &session;
-        context.practice = &practice;
         context.openUrl = [&campaign](const QUrl &url) { campaign.log(QStringLiteral("      opens ") + url.toString()); };
         context.endProgram = [&campaign] {
             campaign.noteQuitAsked();
             QCoreApplication::exit(0);
         };
-        registerWindows(context);
         windows.show(MainMenu::Id);
     }
 
-    const PracticeContent practice;
-    AppContext context;
     AnsweringMessages messages;
-    ExamSession session;
-    WindowRegistry windows;
+    ProgramParts parts{messages};
+    AppContext &context = parts.context;
+    ExamSession &session = parts.session;
+    WindowRegistry &windows = parts.windows;
 };

@@ -1,14 +1,10 @@
 #include "application.h"
 
-#include "appcontext.h"
 #include "appwindow.h"
-#include "examsession.h"
 #include "mainmenu.h"
 #include "messageservice.h"
-#include "practicecontent.h"
+#include "programparts.h"
 #include "ui.h"
-#include "windowlist.h"
-#include "windowregistry.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -24,22 +20,14 @@ int runApplication(QApplication &app)
 
     const bool selfTest = QApplication::arguments().contains(QStringLiteral("--self-test"));
 
-    AppContext context;
     DialogMessageService messages;
-    ExamSession session;
-    const PracticeContent practice;
-    WindowRegistry windows;
-    context.settings = ShellSettings::fromSettings(QSettings());
-    context.messages = &messages;
-    context.windows = &windows;
-    context.session = &session;
-    context.practice = &practice;
-    context.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    registerWindows(context);
+    ProgramParts program(messages);
+    program.context.settings = ShellSettings::fromSettings(QSettings());
+    program.context.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
-    windows.show(MainMenu::Id);
+    program.windows.show(MainMenu::Id);
     if (selfTest) {
-        AppWindow *menu = windows.find(MainMenu::Id);
+        AppWindow *menu = program.windows.find(MainMenu::Id);
         QTimer::singleShot(0, &app, [menu] { QApplication::exit(menu && menu->isVisible() ? 0 : 1); });
     }
     return app.exec();

@@ -51,7 +51,9 @@ Result<Sets> readSets(const QByteArray &json, Subject subject, SectionKind kind)
 class PracticeContent
 {
 public:
-    explicit PracticeContent(QString root = QStringLiteral(":/data/practice"));
+    static inline const QString DefaultRoot = QStringLiteral(":/data/practice");
+
+    explicit PracticeContent(QString root = DefaultRoot);
 
     // The composed overview text of the section (lines joined with CR LF), empty when the
     // section has none.

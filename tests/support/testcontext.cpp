@@ -5,7 +5,6 @@
 #include "paperstart.h"
 #include "questionstate.h"
 #include "ui.h"
-#include "windowlist.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,12 +14,7 @@ TestContext::TestContext()
     // Rows and wrapping depend on the fonts: the program's own, as it runs.
     Ui::installFonts();
     context.papers = PaperLibrary(FixturePapers);
-    context.messages = &messages;
-    context.windows = &windows;
-    context.session = &session;
-    context.practice = &practice;
     context.openUrl = [this](const QUrl &url) { openedUrls << url; };
-    registerWindows(context);
 }
 
 bool TestContext::startTraining(Subject subject, const QString &paperName)

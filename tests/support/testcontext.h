@@ -1,11 +1,8 @@
 #pragma once
 
-#include "appcontext.h"
-#include "examsession.h"
 #include "fakemessages.h"
 #include "papercatalogue.h"
-#include "practicecontent.h"
-#include "windowregistry.h"
+#include "programparts.h"
 
 #include <QList>
 #include <QUrl>
@@ -18,11 +15,11 @@ struct TestContext
     TestContext();
     ~TestContext();
 
-    AppContext context;
     FakeMessages messages;
-    ExamSession session;
-    PracticeContent practice{QStringLiteral(":/fixtures/practice")};
-    WindowRegistry windows;
+    ProgramParts parts{messages, QStringLiteral(":/fixtures/practice")};
+    AppContext &context = parts.context;
+    ExamSession &session = parts.session;
+    WindowRegistry &windows = parts.windows;
     QList<QUrl> openedUrls;
 
     // A mock examination started as the paper chooser and the candidate notice start it.

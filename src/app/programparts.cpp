@@ -1,0 +1,13 @@
+#include "programparts.h"
+
+#include "windowlist.h"
+
+ProgramParts::ProgramParts(MessageService &messages, const QString &practiceRoot)
+    : practice(practiceRoot)
+{
+    context.messages = &messages;
+    context.windows = &windows;
+    context.session = &session;
+    context.practice = &practice;
+    registerWindows(context);
+}

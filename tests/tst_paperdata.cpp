@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 QList<QString> fields(const QuestionRecord &r, Subject subject)
@@ -119,6 +121,7 @@ private Q_SLOTS:
     void factsWithUnknownMembersAreRejected_data();
     void factsWithUnknownMembersAreRejected();
     void shippedFilesAreCatalogueNames();
+    void everyFactsFileHasAPaper();
     void unitSetsAreTheCollections_data();
     void unitSetsAreTheCollections();
 
@@ -204,7 +207,13 @@ void PaperDataTest::paperFacts()
     QVERIFY2(paper, qPrintable(m_library.lastError()));
     const auto q = [paper](int n) -> const QuestionRecord & { return paper->question(n); };
 
+    // Every key is pinned, so that two keys swapped with each other cannot pass.
     const QJsonObject keys = facts.value(QLatin1String("keys")).toObject();
+    QStringList numbers;
+    for (int n = 1; n <= PaperLayout::QuestionCount; ++n)
+        numbers << QString::number(n);
+    std::sort(numbers.begin(), numbers.end());
+    QCOMPARE(keys.keys(), numbers);
     for (auto it = keys.begin(); it != keys.end(); ++it)
         QCOMPARE(q(it.key().toInt()).key, it.value().toString());
 
@@ -382,6 +391,25 @@ void PaperDataTest::shippedFilesAreCatalogueNames()
                                            [&stem](const QString &name) { return PaperCatalogue::fileStem(name) == stem; });
             QVERIFY2(known, qPrintable(file));
         }
+    }
+}
+
+void PaperDataTest::everyFactsFileHasAPaper()
+{
+    // Facts whose paper is not shipped would check nothing and look like cover.
+    const QDir root(QStringLiteral(PAPERFACTS_DIR));
+    QStringList subjectDirs;
+    for (Subject subject : allSubjects)
+        subjectDirs << subjectDir(subject);
+    for (const QString &dir : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QVERIFY2(subjectDirs.contains(dir), qPrintable(QStringLiteral("no subject behind ") + dir));
+    QCOMPARE(root.entryList(QDir::Files), QStringList());
+    for (Subject subject : allSubjects) {
+        QStringList shipped;
+        for (const QString &name : m_library.availableNames(subject))
+            shipped << PaperCatalogue::fileStem(name) + QStringLiteral(".json");
+        for (const QString &file : QDir(root.filePath(subjectDir(subject))).entryList(QDir::Files))
+            QVERIFY2(shipped.contains(file), qPrintable(QStringLiteral("no paper behind ") + subjectDir(subject) + QLatin1Char('/') + file));
     }
 }
 

@@ -124,6 +124,10 @@ private Q_SLOTS:
     void everyFactsFileHasAPaper();
     void unitSetsAreTheCollections_data();
     void unitSetsAreTheCollections();
+    void journalEntriesKeepTheirPaperForm_data();
+    void journalEntriesKeepTheirPaperForm();
+    void journalFaultsAreFound_data();
+    void journalFaultsAreFound();
 
 private:
     PaperLibrary m_library;
@@ -455,6 +459,112 @@ void PaperDataTest::unitSetsAreTheCollections()
         QVERIFY2(isJournalEntry(paper->question(journalQuestion).options[option]),
                  qPrintable(QStringLiteral("question %1 option %2").arg(journalQuestion).arg(option)));
     QVERIFY(paper->question(1).stem.startsWith(firstStemStart));
+}
+
+namespace {
+
+// The journal layout of an accounting paper's field. Paper 6 writes its colons in ASCII; the
+// first past collection starts every account of its multi-line analyses at the margin.
+JournalForm journalFormOf(const QString &fileStem, const QString &field)
+{
+    JournalForm form;
+    if (fileStem == QLatin1String("mock-06"))
+        form.colon = u':';
+    if (fileStem == QLatin1String("past-1") && field == QLatin1String("analysis"))
+        form.continuation.clear();
+    return form;
+}
+
+// Entries that keep the layout their collection prints, word for word; the facts files
+// pin them.
+bool keepsItsPrintedLayout(const QString &fileStem, int n, const QString &field)
+{
+    static const struct { const char *paper; int n; const char *field; } kept[] = {
+        {"mock-01", 17, "analysis"}, {"past-1", 17, "analysis"}, {"past-5", 1, "C"}, {"past-5", 1, "D"},
+    };
+    return std::any_of(std::cbegin(kept), std::cend(kept), [&](const auto &k) {
+        return fileStem == QLatin1String(k.paper) && n == k.n && field == QLatin1String(k.field);
+    });
+}
+
+} // namespace
+
+void PaperDataTest::journalEntriesKeepTheirPaperForm_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : m_library.availableNames(Subject::AccountingPractice))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void PaperDataTest::journalEntriesKeepTheirPaperForm()
+{
+    // One layout per paper, so that a candidate reads every entry the same way and a new
+    // entry cannot bring back a stray indent or colon.
+    QFETCH(QString, name);
+    const Paper *paper = m_library.paper(Subject::AccountingPractice, name);
+    QVERIFY2(paper, qPrintable(m_library.lastError()));
+    const QString fileStem = PaperCatalogue::fileStem(name);
+    QStringList faults;
+    const QStringList fieldNames{"stem", "A", "B", "C", "D", "analysis"};
+    for (int n = 1; n <= PaperLayout::QuestionCount; ++n) {
+        for (const QString &field : fieldNames) {
+            if (keepsItsPrintedLayout(fileStem, n, field))
+                continue;
+            const QString text = recordField(paper->question(n), field);
+            for (const QString &fault : journalFaults(text, journalFormOf(fileStem, field)))
+                faults << QStringLiteral("question %1 %2 %3").arg(n).arg(field, fault);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void PaperDataTest::journalFaultsAreFound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("asciiColon");
+    QTest::addColumn<QStringList>("faults");
+    const auto text = [](std::initializer_list<const char16_t *> lines) {
+        QStringList joined;
+        for (const char16_t *line : lines)
+            joined << QString::fromUtf16(line);
+        return joined.join(CrLf);
+    };
+    QTest::newRow("settled form") << text({u"借：银行存款 117", u"贷：主营业务收入 100", u"    应交税费——应交增值税(销项税额) 17",
+                                           u"选项B不正确。", u"①借：管理费用 5", u"    财务费用 2", u"贷：银行存款 7(含手续费，选项C)"})
+                                  << false << QStringList();
+    QTest::newRow("debit line indented") << text({u"　　借：可供出售金融资产——成本 502", u"贷：银行存款 502"}) << false
+                                         << QStringList{"line 1 indents its debit or credit"};
+    QTest::newRow("credit line indented") << text({u"借：银行存款 30", u"  贷：预收账款 30", u"借：银行存款 5", u"　贷：库存商品 5"})
+                                          << false
+                                          << QStringList{"line 2 indents its debit or credit", "line 4 indents its debit or credit"};
+    QTest::newRow("further debit at three blanks") << text({u"借：交易性金融资产——成本 800", u"   应收股利 20", u"    投资收益 2",
+                                                            u"贷：银行存款 822"})
+                                                   << false << QStringList{"line 2 indents a further account otherwise"};
+    QTest::newRow("further account in ideographic blanks") << text({u"借：应收账款 117", u"贷：主营业务收入 100", u"　　应交税费 17"})
+                                                           << false << QStringList{"line 3 indents a further account otherwise"};
+    QTest::newRow("further account at the margin") << text({u"借：原材料 151800", u"应交税费 25500", u"贷：银行存款 177300"})
+                                                   << false << QStringList{"line 2 indents a further account otherwise"};
+    QTest::newRow("ASCII colon among full-width") << text({u"借:固定资产清理 270", u"贷：固定资产 270"}) << false
+                                                  << QStringList{"line 1 has another colon"};
+    QTest::newRow("full-width colon in an ASCII paper") << text({u"借:银行存款 190", u"贷：投资收益 190"}) << true
+                                                        << QStringList{"line 2 has another colon"};
+    QTest::newRow("blanks after the colon") << text({u"借:     银行存款", u"贷:     投资收益"}) << true
+                                            << QStringList{"line 1 has a blank after the colon", "line 2 has a blank after the colon"};
+    QTest::newRow("entry runs on into a sentence") << text({u"借：持有至到期投资 1052", u"贷：银行存款 1052。本题考核初始计量。"}) << false
+                                                   << QStringList{"line 2 runs on into a sentence"};
+    QTest::newRow("a caption ends the entry") << text({u"借：银行存款 10", u"贷：应收股利 10", u"6月30日：", u"  说明文字，不是科目。"})
+                                              << false << QStringList();
+}
+
+void PaperDataTest::journalFaultsAreFound()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, asciiColon);
+    QFETCH(QStringList, faults);
+    JournalForm form;
+    if (asciiColon)
+        form.colon = u':';
+    QCOMPARE(journalFaults(text, form), faults);
 }
 
 QTEST_GUILESS_MAIN(PaperDataTest)

@@ -8,6 +8,39 @@ namespace {
 
 const QRegularExpression AnswerBlank(QStringLiteral("[(（][ \u3000]*[)）]"));
 
+// A debit or credit line: its indentation, an item mark ("①"…"⑳"), the side, the colon and
+// what stands between the colon and the account.
+const QRegularExpression JournalMarker(
+    QStringLiteral("^(?<indent>[ \u3000]*)[\u2460-\u2473]?[借贷](?<colon>[：:])(?<gap>[ \u3000]*)"));
+
+// Text in parentheses, innermost first: an account's note or an amount's working.
+const QRegularExpression Parenthesised(QStringLiteral("[(（][^()（）]*[)）]"));
+
+QString withoutParentheses(QString text)
+{
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        text.remove(Parenthesised);
+    }
+    return text;
+}
+
+QString indentationOf(const QString &line)
+{
+    qsizetype n = 0;
+    while (n < line.size() && (line.at(n) == u' ' || line.at(n) == u'\u3000'))
+        ++n;
+    return line.left(n);
+}
+
+// A line that names an account and perhaps its amount, not a sentence or a caption.
+bool isAccountLine(const QString &line)
+{
+    static const QRegularExpression sentence(QStringLiteral("[，。；;：:=、？?！!]"));
+    const QString text = withoutParentheses(line.mid(indentationOf(line).size()));
+    return !text.isEmpty() && !text.contains(sentence);
+}
+
 } // namespace
 
 QStringList linesOf(const QString &text)
@@ -57,6 +90,35 @@ QStringList recordFaults(const QuestionRecord &r, SectionKind kind)
         }
     } else if (blanksIn(lastLine(r.stem)).size() != 1) {
         faults << QStringLiteral("a choice needs exactly one answer blank");
+    }
+    return faults;
+}
+
+QStringList journalFaults(const QString &text, const JournalForm &form)
+{
+    QStringList faults;
+    bool inEntry = false;
+    const QStringList lines = linesOf(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        const QString where = QStringLiteral("line %1 ").arg(i + 1);
+        const QRegularExpressionMatch marker = JournalMarker.match(line);
+        if (marker.hasMatch()) {
+            inEntry = true;
+            if (!marker.captured(u"indent").isEmpty())
+                faults << where + QStringLiteral("indents its debit or credit");
+            if (marker.captured(u"colon") != form.colon)
+                faults << where + QStringLiteral("has another colon");
+            if (!marker.captured(u"gap").isEmpty())
+                faults << where + QStringLiteral("has a blank after the colon");
+            if (withoutParentheses(line).contains(u'。'))
+                faults << where + QStringLiteral("runs on into a sentence");
+        } else if (inEntry && isAccountLine(line)) {
+            if (indentationOf(line) != form.continuation)
+                faults << where + QStringLiteral("indents a further account otherwise");
+        } else {
+            inEntry = false;
+        }
     }
     return faults;
 }

@@ -20,5 +20,20 @@ QStringList recordFaults(const QuestionRecord &r, SectionKind kind);
 // line), "A"…"D", "key" or "analysis"; empty for any other name.
 QString recordField(const QuestionRecord &r, const QString &name);
 
+// How a paper lays out its journal entries: "借" and "贷" open their lines at the margin
+// (after an item mark such as "①" at most), followed by this colon and, without a blank,
+// the account; a further account of either side stands on a line of its own after this
+// indentation.
+struct JournalForm
+{
+    QChar colon = u'\uFF1A';
+    QString continuation = QStringLiteral("    ");
+};
+
+// The lines of text whose journal entries break form: a debit or credit line indented or
+// with another colon or a blank after it, a further account indented otherwise, an entry
+// line that runs on into a sentence. Each fault names its line, counted from 1.
+QStringList journalFaults(const QString &text, const JournalForm &form);
+
 // The members of object that known does not hold, each written after where.
 QStringList unknownIn(const QJsonObject &object, const QStringList &known, const QString &where);

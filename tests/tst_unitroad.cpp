@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,13 +48,77 @@ UnitChooser *openChooser(PageDriver &t)
     return t.window<UnitChooser>("Form4");
 }
 
-// Leaves the paper chooser, if asked for, with the given paper name, as a training run
-// that was left would.
+// Back from the paper chooser to the main menu as the candidate goes: "返回" on the
+// chooser and on the mode chooser.
+void leaveChooser(PageDriver &t)
+{
+    clickButton(t.windows.find(PaperChooser::Id), "Command1");
+    settle();
+    clickButton(t.windows.find(ModeChooser::Id), "Command1");
+    settle();
+    QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
+    QVERIFY(!t.windows.isLoaded(PaperChooser::Id));
+}
+
+// A training paper as the candidate chooses it: "模拟考试" on the main menu, training,
+// the subject and the paper (picked from the list, or typed when the list has no such
+// name), "确定", "返回" on the paper and back to the main menu.
 void choosePaper(PageDriver &t, const QString &name, Subject subject = Subject::AccountingPractice)
 {
-    auto *chooser = t.windows.touchAs<PaperChooser>(PaperChooser::Id);
+    t.windows.show(MainMenu::Id);
+    clickButton(t.windows.find(MainMenu::Id), "Command4");
+    settle();
+    auto *modes = t.window<ModeChooser>("Form21");
+    QVERIFY(modes);
+    modes->trainingOption()->click();
+    clickButton(modes, "Command4");
+    auto *chooser = t.window<PaperChooser>("Form10");
+    QVERIFY(chooser && chooser->isVisible());
     chooser->subjectOption(subject)->click();
-    chooser->setPaperName(name);
+    if (const int listed = chooser->paperBox()->findText(name); listed >= 0)
+        chooser->paperBox()->setCurrentIndex(listed);
+    else
+        chooser->paperBox()->setEditText(name);
+    clickButton(chooser, "Command2");
+    if (QuestionPage *page = t.page()) {
+        QCOMPARE(page->handInButton()->text(), QStringLiteral("返回"));
+        page->handInButton()->click();
+        settle();
+    }
+    leaveChooser(t);
+}
+
+// The examination as the candidate takes it, from the main menu to its paper 1 and back.
+void takeExamination(PageDriver &t)
+{
+    t.windows.show(MainMenu::Id);
+    clickButton(t.windows.find(MainMenu::Id), "Command4");
+    settle();
+    auto *modes = t.window<ModeChooser>("Form21");
+    QVERIFY(modes);
+    modes->examOption()->click();
+    clickButton(modes, "Command4");
+    clickButton(t.windows.find(ExamSubjectChooser::Id), "Command1");
+    auto *login = t.window<LoginWindow>("Form12");
+    QVERIFY(login);
+    login->ticketField()->setText(t.context.settings.ticketNumber);
+    login->idField()->setText(t.context.settings.idNumber);
+    clickButton(login, "Command1");
+    settle();
+    t.window<CandidateNotice>("Form14")->tick();
+    settle();
+    QVERIFY(t.page());
+    t.page()->handInButton()->click();
+    QVERIFY(t.result());
+    clickButton(t.result(), "Command2");
+    settle();
+    auto *back = t.windows.find(ExamSubjectChooser::Id)->findChild<QLabel *>(QStringLiteral("Image2"));
+    QVERIFY(back);
+    QTest::mouseClick(back, Qt::LeftButton);
+    settle();
+    clickButton(t.windows.find(ModeChooser::Id), "Command1");
+    settle();
+    QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
 }
 
 // Enters a unit run from the main menu with the unit given; the unit page if it opened.
@@ -219,61 +284,78 @@ void UnitRoadTest::setSelection()
 
 void UnitRoadTest::unitRunShowsItsCollection_data()
 {
-    QTest::addColumn<QString>("paperChoice"); // empty: the paper chooser was never opened
-    QTest::addColumn<Subject>("chooserSubject");
-    QTest::addColumn<QString>("prefix");
-    QTest::addColumn<QString>("firstKey");
-    const auto acc = Subject::AccountingPractice;
-    QTest::newRow("fresh run") << "" << acc << "子" << "A";
-    QTest::newRow("chooser's first paper") << "全真模拟试题（第1套）" << acc << "子" << "A";
-    QTest::newRow("first collection") << "历年考试真题荟萃（一）" << acc << "子" << "A";
-    QTest::newRow("typed 第1套") << "第1套" << acc << "子" << "A";
-    QTest::newRow("second collection") << "历年考试真题荟萃（二）" << acc << "丑" << "C";
+    // What the candidate did before "单元通关": "choose" a paper in the paper chooser, of
+    // 经济法基础 with "law", or take the "examination".
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("collection");
+    const QString first = QStringLiteral("历年考试真题荟萃（一）");
+    const QString second = QStringLiteral("历年考试真题荟萃（二）");
+    const QString third = QStringLiteral("历年考试真题荟萃（三）");
+    QTest::newRow("nothing chosen") << QStringList() << first;
+    QTest::newRow("chooser's first paper") << QStringList{"choose 全真模拟试题（第1套）"} << first;
+    QTest::newRow("first collection") << QStringList{"choose " + first} << first;
+    QTest::newRow("second collection") << QStringList{"choose " + second} << second;
+    QTest::newRow("third collection") << QStringList{"choose " + third} << third;
+    QTest::newRow("the last choice counts") << QStringList{"choose " + third, "choose " + second} << second;
+    // A typed name opens no paper, but it is the candidate's last choice.
+    QTest::newRow("typed 第1套 after the second") << QStringList{"choose " + second, "choose 第1套"} << first;
     // The subject on the paper chooser is not the unit road's: the sets are 初级会计实务's.
-    QTest::newRow("second collection, law chosen") << "历年考试真题荟萃（二）" << Subject::EconomicLaw << "丑" << "C";
+    QTest::newRow("second collection, law chosen") << QStringList{"law " + second} << second;
+    // The examination's paper 1 is no choice of the candidate's.
+    QTest::newRow("examination after the second") << QStringList{"choose " + second, "examination"} << second;
 }
 
 void UnitRoadTest::unitRunShowsItsCollection()
 {
-    QFETCH(QString, paperChoice);
-    QFETCH(Subject, chooserSubject);
-    QFETCH(QString, prefix);
-    QFETCH(QString, firstKey);
+    QFETCH(QStringList, before);
+    QFETCH(QString, collection);
     PageDriver t;
+    // The papers the program carries: every collection is there.
+    t.context.papers = PaperLibrary();
     // Whatever another road left in the store is not what a unit run shows.
     QVERIFY(t.startTraining(Subject::AccountingPractice, QStringLiteral("全真模拟试题（第2套）")));
     PaperStart::leavePaper(t.context);
     settle();
-    if (!paperChoice.isEmpty())
-        choosePaper(t, paperChoice, chooserSubject);
     t.windows.hide(PaperChooser::Id);
+    for (const QString &step : before) {
+        const QString verb = step.section(QLatin1Char(' '), 0, 0);
+        const QString name = step.section(QLatin1Char(' '), 1);
+        if (verb == QLatin1String("examination"))
+            takeExamination(t);
+        else
+            choosePaper(t, name, verb == QLatin1String("law") ? Subject::EconomicLaw : Subject::AccountingPractice);
+    }
+    t.messages.shown.clear();
 
+    QuestionStore expected;
+    QCOMPARE(PaperLibrary().loadPaper(expected, Subject::AccountingPractice, collection), PaperLibrary::LoadResult::Loaded);
     QuestionPage *page = enterUnit(t);
     QVERIFY(page);
     QVERIFY(t.messages.shown.isEmpty());
     QCOMPARE(t.visibleWindows(), QStringList({"Form1"}));
     QCOMPARE(t.context.store.currentQuestion(), 1);
-    QCOMPARE(page->questionText()->toPlainText(), prefix + QStringLiteral("单选题1的题干（）。"));
-    QCOMPARE(page->answers()->optionText(0)->text(), prefix + QStringLiteral("1A"));
-    QCOMPARE(t.context.store.key(1), firstKey);
-    QCOMPARE(t.window<AnalysisWindow>("Form9")->text(),
-             QStringLiteral("答案：") + firstKey + QStringLiteral("\r\n分析：") + prefix + QStringLiteral("单选题1的解析。"));
+    const auto onScreen = [](const QString &text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    QCOMPARE(page->questionText()->toPlainText(), onScreen(expected.stem(1)));
+    QCOMPARE(page->answers()->optionText(0)->text(), expected.read(QuestionStore::OptionA, 1));
+    QCOMPARE(t.context.store.key(1), expected.key(1));
+    QCOMPARE(t.window<AnalysisWindow>("Form9")->text(), expected.analysisWindowText(1));
     QCOMPARE(backOf(t.cell(1)), CurrentColor);
 
     // The section pages carry on with the same collection's own questions.
     t.press(QStringLiteral("Label35"));
     QCOMPARE(t.page()->objectName(), QStringLiteral("Form67"));
-    QCOMPARE(t.page()->questionText()->toPlainText(), prefix + QStringLiteral("多选题25的题干（）。"));
-    QCOMPARE(t.context.store.stem(61).section(QStringLiteral("\r\n"), 0, 0),
-             QStringLiteral("  （三）") + prefix + QStringLiteral("案例3的资料第一行。"));
+    QCOMPARE(t.page()->questionText()->toPlainText(), onScreen(expected.stem(25)));
+    QCOMPARE(t.context.store.stem(61), expected.stem(61));
     QVERIFY(!t.windows.isLoaded(QStringLiteral("Form16")));
 }
 
 void UnitRoadTest::missingCollectionOpensNothing()
 {
     PageDriver t;
+    // The fixtures hold no third collection: the chooser says so and the unit road again.
     choosePaper(t, QStringLiteral("历年考试真题荟萃（三）"));
-    t.windows.hide(PaperChooser::Id);
+    QCOMPARE(t.messages.texts(), QStringList({NotFound}));
+    t.messages.shown.clear();
     t.context.store.write(QuestionStore::Stem, 1, QStringLiteral("先前的题干"));
     QVERIFY(!enterUnit(t));
     QCOMPARE(t.messages.shown.size(), 1);
@@ -422,7 +504,7 @@ void UnitRoadTest::oneClockAndOneSheetPerRun()
         QVERIFY2(!t.windows.isLoaded(QLatin1String(id)), id);
 
     // The next unit run starts afresh.
-    t.windows.hide(PaperChooser::Id);
+    leaveChooser(t);
     QVERIFY(enterUnit(t));
     QVERIFY(!t.session.sheet().isAnswered(1));
     QVERIFY(!t.session.sheet().isAnswered(47));
@@ -439,9 +521,8 @@ void UnitRoadTest::enteringAgainContinuesTheRun()
     ExamFlow::moveTo(t.context, 3);
     t.answerWith(QStringLiteral("B"));
     t.session.countdown().tick();
-    // A later paper name would select another set: it is not read again.
-    choosePaper(t, QStringLiteral("历年考试真题荟萃（二）"));
-    t.windows.hide(PaperChooser::Id);
+    // A later paper choice would select another set: it is not read again.
+    t.context.paperChoice = QStringLiteral("历年考试真题荟萃（二）");
 
     t.windows.show(UnitChooser::Id);
     auto *chooser = t.window<UnitChooser>("Form4");
@@ -573,7 +654,6 @@ void UnitRoadTest::wholeUnitRun()
 {
     PageDriver t;
     choosePaper(t, QStringLiteral("历年考试真题荟萃（二）"));
-    t.windows.hide(PaperChooser::Id);
     QVERIFY(enterUnit(t));
     const QuestionStore &store = t.context.store;
 

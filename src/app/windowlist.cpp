@@ -28,12 +28,9 @@ void add(AppContext &context)
 }
 
 // The unit road sits below the shell: the shell's screens it leads to are handed down.
-UnitRoad unitRoad(AppContext &context)
+UnitRoad unitRoad()
 {
-    return {MainMenu::Id, PaperChooser::Id, ExamSubjectChooser::Id, [&context] {
-                const auto *chooser = context.windows->findAs<PaperChooser>(PaperChooser::Id);
-                return chooser ? chooser->paperName() : QString();
-            }};
+    return {MainMenu::Id, PaperChooser::Id, ExamSubjectChooser::Id};
 }
 
 } // namespace
@@ -53,7 +50,7 @@ void registerWindows(AppContext &context)
     // One class for every examination page, one instance per design.
     for (const PageDesign &design : PageDesigns::examinationPages() + QList<PageDesign>{UnitPage::design()})
         context.windows->add(design.id, [&context, design] { return new QuestionPage(context, design); });
-    context.windows->add(UnitChooser::Id, [&context] { return new UnitChooser(context, unitRoad(context)); });
+    context.windows->add(UnitChooser::Id, [&context] { return new UnitChooser(context, unitRoad()); });
 
     // The chapter study road: its subject chooser leads back to the menu.
     context.windows->add(PracticeSubjectChooser::Id,

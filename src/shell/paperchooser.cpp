@@ -122,6 +122,9 @@ Subject PaperChooser::subject() const
 
 void PaperChooser::confirm()
 {
+    // Kept beyond the chooser, which unloads on every way back to the main menu. A name
+    // that opens nothing is still the candidate's choice: the unit road reads it as set 1.
+    m_context.paperChoice = paperName();
     if (!PaperStart::startTraining(m_context, subject(), paperName(), mockExaminationPages(subject()))) {
         // The box is editable: a typed name that is no paper must not open a page on an
         // empty or stale store.

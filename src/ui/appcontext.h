@@ -24,6 +24,9 @@ public:
     ShellSettings settings;
     // Set by the mode chooser's "确定" and by the examination start; read by every answer check.
     PracticeMode mode = PracticeMode::TrainingMode;
+    // The paper name the candidate last confirmed with the paper chooser's "确定", for as
+    // long as the program runs; the unit road takes its set from it. Empty until then.
+    QString paperChoice;
 
     MessageService *messages = nullptr;
     WindowRegistry *windows = nullptr;

@@ -103,7 +103,7 @@ void UnitChooser::enter()
     if (UnitRun::isRunning(m_context)) {
         // The run goes on where the candidate left it; only the unit's name changes.
         UnitRun::resume(m_context);
-    } else if (!UnitRun::start(m_context, UnitBank::select(m_road.paperChoice()),
+    } else if (!UnitRun::start(m_context, UnitBank::select(m_context.paperChoice),
                                UnitPage::pageSet(m_road.leaveTo, m_road.quitTo))) {
         m_context.messages->show(this, QStringLiteral("提示"), QStringLiteral("没有找到这套试题，请从列表中选择试卷！"));
         return;

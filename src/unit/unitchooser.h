@@ -3,8 +3,6 @@
 #include "appwindow.h"
 #include "types.h"
 
-#include <functional>
-
 class QComboBox;
 class QPushButton;
 class QRadioButton;
@@ -14,8 +12,6 @@ struct UnitRoad {
     QString backTo;  // what the chooser's "返回" shows
     QString leaveTo; // what a run's "返回" shows
     QString quitTo;  // what the result window's "退出考试" shows
-    // The paper name on the paper chooser, which selects the unit set.
-    std::function<QString()> paperChoice;
 };
 
 // The choice of subject and unit on the way into a unit run (Form4).

@@ -147,10 +147,15 @@ void PaperDataTest::everyPaper()
 {
     QFETCH(Subject, subject);
     QFETCH(QString, name);
-    const Paper *paper = m_library.paper(subject, name);
+    const std::optional<Paper> paper = m_library.paper(subject, name);
     QVERIFY2(paper, qPrintable(m_library.lastError()));
+    // The test's library has kept the shared records of the papers before this one; a
+    // library that has read nothing reads the same.
+    const std::optional<Paper> cold = PaperLibrary().paper(subject, name);
+    QVERIFY(cold);
 
     for (int n = 1; n <= PaperLayout::QuestionCount; ++n) {
+        QVERIFY2(paper->question(n) == cold->question(n), qPrintable(QStringLiteral("question %1 read cold").arg(n)));
         const QuestionRecord &r = paper->question(n);
         const SectionKind kind = PaperLayout::kindOf(subject, n);
         QCOMPARE(r.number, n);
@@ -207,9 +212,9 @@ void PaperDataTest::paperFacts()
     const QJsonObject facts = QJsonDocument::fromJson(file.readAll(), &error).object();
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     QCOMPARE(unknownFactMembers(facts), QStringList());
-    const Paper *paper = m_library.paper(subject, name);
+    const std::optional<Paper> paper = m_library.paper(subject, name);
     QVERIFY2(paper, qPrintable(m_library.lastError()));
-    const auto q = [paper](int n) -> const QuestionRecord & { return paper->question(n); };
+    const auto q = [&paper](int n) -> const QuestionRecord & { return paper->question(n); };
 
     // Every key is pinned, so that two keys swapped with each other cannot pass.
     const QJsonObject keys = facts.value(QLatin1String("keys")).toObject();
@@ -324,7 +329,7 @@ void PaperDataTest::paperFacts()
 
     for (const QJsonValue &value : facts.value(QLatin1String("sameAs")).toArray()) {
         const QJsonObject same = value.toObject();
-        const Paper *other = m_library.paper(subject, same.value(QLatin1String("paper")).toString());
+        const std::optional<Paper> other = m_library.paper(subject, same.value(QLatin1String("paper")).toString());
         QVERIFY2(other, qPrintable(m_library.lastError()));
         for (int n = same.value(QLatin1String("first")).toInt(); n <= same.value(QLatin1String("last")).toInt(); ++n)
             QVERIFY2(q(n) == other->question(n), qPrintable(QStringLiteral("question %1 is shared").arg(n)));
@@ -443,7 +448,7 @@ void PaperDataTest::unitSetsAreTheCollections()
     QCOMPARE(unitSet.number, set);
     if (!m_library.availableNames(Subject::AccountingPractice).contains(unitSet.collection))
         QSKIP("the collection is not written yet");
-    const Paper *paper = m_library.paper(Subject::AccountingPractice, unitSet.collection);
+    const std::optional<Paper> paper = m_library.paper(Subject::AccountingPractice, unitSet.collection);
     QVERIFY2(paper, qPrintable(m_library.lastError()));
 
     QString keysFound;

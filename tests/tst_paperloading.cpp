@@ -52,6 +52,8 @@ private Q_SLOTS:
     void readerErrors_data();
     void readerErrors();
     void sharedRecords();
+    void sharedRecordsReadWarmAsCold_data();
+    void sharedRecordsReadWarmAsCold();
     void loadWritesEveryFieldOfItsSection();
     void namesAreComparedExactly_data();
     void namesAreComparedExactly();
@@ -62,7 +64,7 @@ private Q_SLOTS:
 void PaperLoadingTest::readsTextsExactly()
 {
     PaperLibrary library(FixturePapers);
-    const Paper *paper = library.paper(Subject::AccountingPractice, Paper1);
+    const std::optional<Paper> paper = library.paper(Subject::AccountingPractice, Paper1);
     QVERIFY2(paper, qPrintable(library.lastError()));
     // Lines are joined with CR LF, leading blanks kept, the case put before the sub-question.
     QCOMPARE(paper->question(25).analysis, QStringLiteral("甲多选题25的解析第一行。\r\n  第二行。"));
@@ -124,14 +126,42 @@ void PaperLoadingTest::readerErrors()
 void PaperLoadingTest::sharedRecords()
 {
     PaperLibrary library(FixturePapers);
-    const Paper *second = library.paper(Subject::AccountingPractice, Paper2);
+    const std::optional<Paper> second = library.paper(Subject::AccountingPractice, Paper2);
     QVERIFY2(second, qPrintable(library.lastError()));
-    const Paper *first = library.paper(Subject::AccountingPractice, Paper1);
+    const std::optional<Paper> first = library.paper(Subject::AccountingPractice, Paper1);
     for (int n = 57; n <= 61; ++n) {
         QCOMPARE(second->question(n).stem, first->question(n).stem);
         QCOMPARE(second->question(n).analysis, first->question(n).analysis);
     }
     QVERIFY(second->question(52).stem.contains(QStringLiteral("乙案例2")));
+}
+
+void PaperLoadingTest::sharedRecordsReadWarmAsCold_data()
+{
+    QTest::addColumn<QStringList>("startedBefore");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("itself") << QStringList{Paper2};
+    QTest::newRow("the paper it refers to") << QStringList{Paper1};
+    QTest::newRow("both, twice") << QStringList{Paper1, Paper2, Paper1, Paper2};
+}
+
+void PaperLoadingTest::sharedRecordsReadWarmAsCold()
+{
+    // A library that has kept the shared records of earlier starts reads a referencing paper
+    // as one that has read nothing.
+    QFETCH(QStringList, startedBefore);
+    const auto subject = Subject::AccountingPractice;
+    const std::optional<Paper> cold = PaperLibrary(FixturePapers).paper(subject, Paper2);
+    QVERIFY(cold);
+    PaperLibrary library(FixturePapers);
+    QuestionStore store;
+    for (const QString &name : startedBefore)
+        QCOMPARE(library.loadPaper(store, subject, name), PaperLibrary::LoadResult::Loaded);
+    const std::optional<Paper> warm = library.paper(subject, Paper2);
+    QVERIFY2(warm, qPrintable(library.lastError()));
+    for (int n = 1; n <= PaperLayout::QuestionCount; ++n)
+        QVERIFY2(warm->question(n) == cold->question(n), qPrintable(QStringLiteral("question %1").arg(n)));
+    QCOMPARE(warm->cases, cold->cases);
 }
 
 void PaperLoadingTest::loadWritesEveryFieldOfItsSection()

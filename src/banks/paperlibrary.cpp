@@ -33,36 +33,56 @@ QStringList PaperLibrary::availableNames(Subject subject) const
     return result;
 }
 
-const Paper *PaperLibrary::paper(Subject subject, const QString &name)
+std::optional<Paper> PaperLibrary::paper(Subject subject, const QString &name)
 {
     const QString path = filePath(subject, name);
     if (path.isEmpty())
-        return nullptr;
-    if (const auto it = m_papers.constFind(path); it != m_papers.cend())
-        return &*it;
+        return std::nullopt;
     if (m_reading.contains(path)) {
         m_lastError = path + QStringLiteral(": refers back to itself");
-        return nullptr;
+        return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_lastError = path + QStringLiteral(": not in the build");
-        return nullptr;
+        return std::nullopt;
     }
     m_reading << path;
-    PaperReadResult result = readPaper(file.readAll(), [this](Subject s, const QString &other) {
-        return paper(s, other);
+    PaperReadResult result = readPaper(file.readAll(), [this](Subject s, const QString &other, int n) {
+        return sharedRecord(s, other, n);
     });
     m_reading.removeOne(path);
+    if (m_reading.isEmpty())
+        m_referenced.clear();
     if (!result.paper) {
         m_lastError = path + QStringLiteral(": ") + result.error;
-        return nullptr;
+        return std::nullopt;
     }
     if (result.paper->subject != subject || result.paper->name != name) {
         m_lastError = path + QStringLiteral(": holds another paper");
-        return nullptr;
+        return std::nullopt;
     }
-    return &*m_papers.insert(path, std::move(*result.paper));
+    return std::move(result.paper);
+}
+
+const QuestionRecord *PaperLibrary::sharedRecord(Subject subject, const QString &name, int n)
+{
+    const QString path = filePath(subject, name);
+    if (path.isEmpty())
+        return nullptr;
+    if (const auto file = m_shared.constFind(path); file != m_shared.cend()) {
+        if (const auto it = file->constFind(n); it != file->cend())
+            return &*it;
+    }
+    auto other = m_referenced.constFind(path);
+    if (other == m_referenced.cend()) {
+        // Reading it may resolve references of its own, adding to both tables.
+        std::optional<Paper> read = paper(subject, name);
+        if (!read)
+            return nullptr;
+        other = m_referenced.insert(path, std::move(*read));
+    }
+    return &*m_shared[path].insert(n, other->question(n));
 }
 
 PaperLibrary::LoadResult PaperLibrary::loadPaper(QuestionStore &store, Subject subject, const QString &name)
@@ -70,7 +90,7 @@ PaperLibrary::LoadResult PaperLibrary::loadPaper(QuestionStore &store, Subject s
     // Only names that a bank of the subject holds count, compared exactly.
     if (!BankTable::bankHolding(subject, name))
         return LoadResult::NotFound;
-    const Paper *found = paper(subject, name);
+    const std::optional<Paper> found = paper(subject, name);
     if (!found)
         return LoadResult::NotFound;
     writePaper(store, *found);

@@ -4,10 +4,14 @@
 
 #include <QHash>
 
+#include <optional>
+
 class QuestionStore;
 
-// The papers compiled into the program. A paper is read from its resource the first time
-// it is asked for and kept; each start still writes every element of the chosen paper.
+// The papers compiled into the program. A paper is read from its resource at every start
+// and dropped once it is written into the store; a start writes every element of the chosen
+// paper. What the library keeps between starts is only the records that papers take from
+// other papers by reference, so that a paper's start reads its own file alone.
 class PaperLibrary
 {
 public:
@@ -20,8 +24,8 @@ public:
     // the subject holds, or whose paper is not in the build, writes nothing.
     LoadResult loadPaper(QuestionStore &store, Subject subject, const QString &name);
 
-    // The paper, or nullptr when it is not in the build or cannot be read.
-    const Paper *paper(Subject subject, const QString &name);
+    // The paper, read now; empty when it is not in the build or cannot be read.
+    std::optional<Paper> paper(Subject subject, const QString &name);
     QString lastError() const { return m_lastError; }
 
     // The resource file of a catalogue name.
@@ -30,8 +34,15 @@ public:
     QStringList availableNames(Subject subject) const;
 
 private:
+    const QuestionRecord *sharedRecord(Subject subject, const QString &name, int n);
+
     QString m_root;
-    QHash<QString, Paper> m_papers;
+    // Records that other papers took by reference, by file and number: at most as many as
+    // the build's references, however many papers are started.
+    QHash<QString, QHash<int, QuestionRecord>> m_shared;
+    // Papers read for the references of the load in progress, each read once; dropped
+    // when that load ends.
+    QHash<QString, Paper> m_referenced;
     QStringList m_reading; // guards against papers that refer to each other
     QString m_lastError;
 };

@@ -67,10 +67,9 @@ PaperReadResult readPaper(const QByteArray &json, const PaperResolver &resolver)
         if (q.value(QLatin1String("n")).toInt() != n)
             return {std::nullopt, QStringLiteral("question %1 is out of order").arg(n)};
         const auto resolve = [&resolver, &paper](const RecordReader::SameReference &same) -> const QuestionRecord * {
-            const Paper *other = resolver ? resolver(paper.subject, same.paper) : nullptr;
-            if (!other || same.n < 1 || same.n > PaperLayout::QuestionCount)
+            if (!resolver || same.n < 1 || same.n > PaperLayout::QuestionCount)
                 return nullptr;
-            return &other->question(same.n);
+            return resolver(paper.subject, same.paper, same.n);
         };
         const SectionKind kind = PaperLayout::kindOf(paper.subject, n);
         RecordReader::Result read = RecordReader::read(q, n, kind, resolve);

@@ -13,8 +13,9 @@ struct PaperReadResult
     QString error; // set when paper is empty
 };
 
-// Looks up another paper of the same subject by name, for records that are shared.
-using PaperResolver = std::function<const Paper *(Subject, const QString &name)>;
+// Looks up record n of another paper of the same subject, for records that are shared
+// (nullptr when there is none). The record is copied before the resolver is asked again.
+using PaperResolver = std::function<const QuestionRecord *(Subject, const QString &name, int n)>;
 
 // Reads one paper file. Structural faults (a missing number, a case question outside
 // every case, a reference that cannot be resolved) are errors; what the content must

@@ -2,6 +2,16 @@
 
 #include <QSettings>
 
+QString ShellSettings::builtInWebAddress()
+{
+    return QStringLiteral(TESSIVO_WEB_ADDRESS);
+}
+
+QString ShellSettings::builtInMailAddress()
+{
+    return QStringLiteral(TESSIVO_MAIL_ADDRESS);
+}
+
 ShellSettings ShellSettings::fromSettings(const QSettings &settings)
 {
     ShellSettings result;

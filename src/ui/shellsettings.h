@@ -10,8 +10,12 @@ struct ShellSettings
 {
     QString ticketNumber = QStringLiteral("27364810592");
     QString idNumber = QStringLiteral("482615307294168352");
-    QString webAddress = QStringLiteral("https://example.org/");
-    QString mailAddress = QStringLiteral("support@example.org");
+    QString webAddress = builtInWebAddress();
+    QString mailAddress = builtInMailAddress();
+
+    // The maker's addresses the build was configured with, the same the package names.
+    static QString builtInWebAddress();
+    static QString builtInMailAddress();
 
     // Defaults overridden by whatever the settings hold.
     static ShellSettings fromSettings(const QSettings &settings);

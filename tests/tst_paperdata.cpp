@@ -506,7 +506,7 @@ void PaperDataTest::journalEntriesKeepTheirPaperForm()
     // One layout per paper, so that a candidate reads every entry the same way and a new
     // entry cannot bring back a stray indent or colon.
     QFETCH(QString, name);
-    const Paper *paper = m_library.paper(Subject::AccountingPractice, name);
+    const std::optional<Paper> paper = m_library.paper(Subject::AccountingPractice, name);
     QVERIFY2(paper, qPrintable(m_library.lastError()));
     const QString fileStem = PaperCatalogue::fileStem(name);
     QStringList faults;

@@ -1,6 +1,7 @@
-// Times what a candidate waits for: loading each paper into the store, the moves between
-// questions and pages and the start of a paper in the running program, and the start of
-// the program up to the main menu compared with a bare Qt window.
+// Measures the program's resident memory as papers are started and left, and times what a
+// candidate waits for: loading each paper into the store, the moves between questions and
+// pages and the start of a paper in the running program, and the start of the program up
+// to the main menu compared with a bare Qt window.
 #include "papercatalogue.h"
 #include "paperlibrary.h"
 #include "programtimes.h"
@@ -24,18 +25,30 @@ double medianOf(QList<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-double startupMs(const QString &program, const QStringList &arguments, int runs)
+// The start-ups of the program and of the bare window by turns, so that both meet the
+// same state of the machine; the medians in milliseconds.
+QPair<double, double> startupMs(const QString &program, const QString &bare, int runs)
 {
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
+    const auto run = [](const QString &path, const QStringList &arguments) {
         QElapsedTimer timer;
         timer.start();
         QProcess process;
-        process.start(program, arguments);
+        process.start(path, arguments);
         process.waitForFinished(30000);
-        times << timer.nsecsElapsed() / 1e6;
+        return timer.nsecsElapsed() / 1e6;
+    };
+    QList<double> programTimes;
+    QList<double> bareTimes;
+    for (int i = 0; i < runs; ++i) {
+        programTimes << run(program, {QStringLiteral("--self-test")});
+        bareTimes << run(bare, {});
     }
-    return medianOf(times);
+    return {medianOf(programTimes), medianOf(bareTimes)};
+}
+
+double mb(long long kB)
+{
+    return kB / 1024.0;
 }
 
 } // namespace
@@ -45,9 +58,23 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     // Set up as main sets it up, so that the pages measure and paint with the same fonts.
-    Ui::installFontSubstitutions();
+    Ui::installFonts();
     Ui::installTranslations(app);
-    QApplication::setFont(Ui::font(Ui::Song, 9));
+
+    // First, while the process holds no more than the program would.
+    const ProgramMemory memory = measureMemory();
+    out << "resident memory, VmRSS now / VmHWM peak (/proc/self/status):\n";
+    if (!memory.valid) {
+        out << "  a road did not lead where it should after " << memory.papers << " papers; not measured\n";
+    } else {
+        const auto line = [](const char *where, const Resident &r) {
+            out << "  " << where << ": " << mb(r.now) << " MB / " << mb(r.peak) << " MB\n";
+        };
+        line("main menu", memory.menu);
+        line("after one paper started and left", memory.onePaper);
+        out << "  after all " << memory.papers << " papers started and left, one after another: "
+            << mb(memory.allPapers.now) << " MB / " << mb(memory.allPapers.peak) << " MB\n";
+    }
 
     // One library serves every start, as in the running program. A paper's first start also
     // reads the papers it takes records from; later starts read its own file alone.
@@ -89,10 +116,9 @@ int main(int argc, char *argv[])
 
     // tessivo_bench <path to tessivo> <path to a bare-window program>
     if (args.size() >= 3) {
-        const double program = startupMs(args.at(1), {QStringLiteral("--self-test")}, 10);
-        const double bare = startupMs(args.at(2), {}, 10);
-        out << "start-up to the main menu: " << program << " ms; bare window: " << bare << " ms; ratio "
-            << program / bare << '\n';
+        const auto [program, bare] = startupMs(args.at(1), args.at(2), 10);
+        out << "start-up to the main menu (by turns with the bare window, median of 10): " << program
+            << " ms; bare window: " << bare << " ms; ratio " << program / bare << '\n';
     }
     out.flush();
     return 0;

@@ -5,6 +5,8 @@
 #include "examsession.h"
 #include "messageservice.h"
 #include "papercatalogue.h"
+#include "mainmenu.h"
+#include "modechooser.h"
 #include "paperchooser.h"
 #include "paperlayout.h"
 #include "paperstart.h"
@@ -16,12 +18,16 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPushButton>
-
-#include <functional>
+#include <QRadioButton>
+#include <QWidget>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -55,18 +61,53 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-// What the candidate waits for: the click's work, whatever it left for the event loop,
-// and the page then on screen painted. The window system would paint at its next frame;
-// painting here, all of the page, counts that work without waiting for the frame.
-double timed(Program &program, const std::function<void()> &click)
+// Counts the paint events that reach each window's widgets.
+class PaintCounter : public QObject
 {
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    int total = 0;
+    QHash<const QWidget *, int> byWindow;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            ++total;
+            ++byWindow[static_cast<QWidget *>(watched)->window()];
+        }
+        return false;
+    }
+};
+
+// What the candidate waits for, from the click until the page is painted: the click's
+// work, what it left for the event loop (showing and hiding, layouts), and every widget of
+// the page whose look changed painted into the window's back buffer and that buffer handed
+// to the window system; the event loop runs until a round paints nothing more. Not in the
+// figure: the window system putting the buffer on the display at its next frame. A click
+// after which nothing of the page painted is not a move to time: empty.
+std::optional<double> timedUntilPainted(const std::function<void()> &click, const std::function<QWidget *()> &page)
+{
+    PaintCounter paints;
     QElapsedTimer timer;
     timer.start();
     click();
-    QCoreApplication::processEvents();
-    if (QuestionPage *page = ExamFlow::visiblePage(program.context))
-        page->repaint();
-    return timer.nsecsElapsed() / 1e6;
+    for (int before = -1; before != paints.total;) {
+        before = paints.total;
+        QCoreApplication::processEvents();
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    QWidget *shown = page();
+    if (!shown || !shown->isVisible() || paints.byWindow.value(shown) == 0)
+        return std::nullopt;
+    return ms;
+}
+
+std::optional<double> timed(Program &program, const std::function<void()> &click)
+{
+    return timedUntilPainted(click, [&program]() -> QWidget * { return ExamFlow::visiblePage(program.context); });
 }
 
 void settle()
@@ -83,10 +124,18 @@ bool startPaper(Program &program)
     return started;
 }
 
-double clickNext(Program &program)
+std::optional<double> clickNext(Program &program)
 {
     QuestionPage *page = ExamFlow::visiblePage(program.context);
     return timed(program, [page] { page->area()->nextButton()->click(); });
+}
+
+// Adds a figure to the list; false when there was none.
+bool add(QList<double> &figures, std::optional<double> figure)
+{
+    if (figure)
+        figures << *figure;
+    return figure.has_value();
 }
 
 } // namespace
@@ -103,8 +152,7 @@ ProgramTimes timeProgram()
         program.windows.show(PaperChooser::Id);
         settle();
         auto *ok = program.windows.find(PaperChooser::Id)->findChild<QPushButton *>(QStringLiteral("Command2"));
-        starts << timed(program, [ok] { ok->click(); });
-        if (program.context.store.currentQuestion() != 1 || !ExamFlow::visiblePage(program.context))
+        if (!add(starts, timed(program, [ok] { ok->click(); })) || program.context.store.currentQuestion() != 1)
             return {};
     }
     times.paperStart = median(starts);
@@ -116,15 +164,17 @@ ProgramTimes timeProgram()
     for (int i = 0; i < Runs; ++i) {
         if (!startPaper(program))
             return {};
-        for (int n = single.first; n < single.last; ++n)
-            moves << clickNext(program);
+        for (int n = single.first; n < single.last; ++n) {
+            if (!add(moves, clickNext(program)))
+                return {};
+        }
         // The next section's page is built when the candidate first reaches it.
-        firstHandOvers << clickNext(program);
-        if (program.context.store.currentQuestion() != single.last + 1)
+        if (!add(firstHandOvers, clickNext(program)) || program.context.store.currentQuestion() != single.last + 1)
             return {};
         ExamFlow::moveTo(program.context, single.last);
         settle();
-        laterHandOvers << clickNext(program);
+        if (!add(laterHandOvers, clickNext(program)))
+            return {};
         PaperStart::leavePaper(program.context);
         settle();
     }
@@ -141,15 +191,11 @@ ProgramTimes timeProgram()
         auto *start = chapters ? chapters->findChild<QPushButton *>(QStringLiteral("Command1")) : nullptr;
         if (!start)
             return times;
-        QElapsedTimer timer;
-        timer.start();
-        start->click();
-        QCoreApplication::processEvents();
-        AppWindow *page = program.windows.find(PracticePages::idOf(SectionKind::SingleChoice));
-        if (!page || !page->isVisible())
+        const QString pageId = PracticePages::idOf(SectionKind::SingleChoice);
+        if (!add(openings, timedUntilPainted([start] { start->click(); },
+                                             [&program, &pageId]() -> QWidget * { return program.windows.find(pageId); })))
             return times;
-        page->repaint();
-        openings << timer.nsecsElapsed() / 1e6;
+        AppWindow *page = program.windows.find(pageId);
         if (auto *back = page->findChild<QPushButton *>(QStringLiteral("Command5")))
             back->click();
         settle();
@@ -158,4 +204,85 @@ ProgramTimes timeProgram()
 
     times.valid = true;
     return times;
+}
+
+namespace {
+
+Resident resident()
+{
+    Resident figures;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return figures;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() < 2)
+            continue;
+        if (words.first() == "VmRSS:")
+            figures.now = words.at(1).toLongLong();
+        else if (words.first() == "VmHWM:")
+            figures.peak = words.at(1).toLongLong();
+    }
+    return figures;
+}
+
+bool click(QWidget *window, const char *button)
+{
+    auto *found = window ? window->findChild<QAbstractButton *>(QLatin1String(button)) : nullptr;
+    if (!found || !found->isVisible())
+        return false;
+    found->click();
+    settle();
+    return true;
+}
+
+// As a candidate does it: the paper chosen on the paper chooser and "确定", each section's
+// page opened, and "返回" on the page, which leads back to the chooser.
+bool startAndLeave(Program &program, Subject subject, const QString &name)
+{
+    auto *chooser = program.windows.findAs<PaperChooser>(PaperChooser::Id);
+    if (!chooser || !chooser->isVisible())
+        return false;
+    chooser->subjectOption(subject)->click();
+    chooser->setPaperName(name);
+    if (!click(chooser, "Command2") || program.context.store.currentQuestion() != 1)
+        return false;
+    for (SectionKind kind : allSections) {
+        ExamFlow::openSection(program.context, kind);
+        settle();
+    }
+    QuestionPage *page = ExamFlow::visiblePage(program.context);
+    if (!page)
+        return false;
+    page->handInButton()->click();
+    settle();
+    return !ExamFlow::visiblePage(program.context) && chooser->isVisible();
+}
+
+} // namespace
+
+ProgramMemory measureMemory()
+{
+    ProgramMemory memory;
+    Program program;
+    program.windows.show(MainMenu::Id);
+    settle();
+    memory.menu = resident();
+    // "模拟考试", then "确定" on the mode chooser with training chosen.
+    if (!click(program.windows.find(MainMenu::Id), "Command4") || !click(program.windows.find(ModeChooser::Id), "Command4"))
+        return memory;
+    bool first = true;
+    for (Subject subject : allSubjects) {
+        for (const QString &name : program.context.papers.availableNames(subject)) {
+            if (!startAndLeave(program, subject, name))
+                return memory;
+            ++memory.papers;
+            if (first)
+                memory.onePaper = resident();
+            first = false;
+        }
+    }
+    memory.allPapers = resident();
+    memory.valid = true;
+    return memory;
 }

@@ -2,8 +2,9 @@
 
 #include <optional>
 
-// Medians, in milliseconds, of what the candidate waits for in the running program,
-// each from the click to the screen repainted. One frame is 16 ms.
+// Medians, in milliseconds, of what the candidate waits for in the running program, each
+// from the click until the page has painted and handed its buffer to the window system.
+// One frame is 16 ms.
 struct ProgramTimes
 {
     bool valid = false;
@@ -22,3 +23,24 @@ struct ProgramTimes
 // Runs the program's own windows on the shipped papers; not valid when a road did not
 // lead where it should.
 ProgramTimes timeProgram();
+
+// Resident memory in kB, from /proc/self/status: VmRSS (now) and VmHWM (the peak so far).
+struct Resident
+{
+    long long now = 0;
+    long long peak = 0;
+};
+
+// The program's resident memory at the main menu, after one paper and after every paper
+// of the build, each started from the paper chooser, taken through its section pages and
+// left by "返回"; not valid when a road did not lead where it should.
+struct ProgramMemory
+{
+    bool valid = false;
+    int papers = 0;
+    Resident menu;
+    Resident onePaper;
+    Resident allPapers;
+};
+
+ProgramMemory measureMemory();

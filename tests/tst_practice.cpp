@@ -390,6 +390,11 @@ void PracticeTest::setEnds()
         page->area()->answers()->button(1)->click();
         QVERIFY(!r.verdict().isEmpty());
         (step == u'<' ? page->area()->previousButton() : page->area()->nextButton())->click();
+        // Neither end is ever passed: the page stays on a question of its own set.
+        QVERIFY2(page->run().current() >= 1 && page->run().current() <= page->run().size(),
+                 qPrintable(QStringLiteral("the page shows question %1 of a set of %2")
+                                .arg(page->run().current())
+                                .arg(page->run().size())));
         QCOMPARE(page->area()->answers()->answer(), QString());
         QCOMPARE(r.verdict(), QString());
     }

@@ -12,7 +12,8 @@ PracticeRun::PracticeRun(PracticeSet set)
 const QuestionRecord &PracticeRun::question() const
 {
     static const QuestionRecord none;
-    return isEmpty() ? none : m_set.at(m_current - 1);
+    // Never a record from outside the set, whatever a step did to the position.
+    return m_current >= 1 && m_current <= size() ? m_set.at(m_current - 1) : none;
 }
 
 PracticeRun::Step PracticeRun::previous()

@@ -20,6 +20,7 @@ public:
     int size() const { return int(m_set.size()); }
     // 1 to size(), 0 for an empty set.
     int current() const { return m_current; }
+    // The question at current(); an empty record where there is none.
     const QuestionRecord &question() const;
 
     Step previous();

@@ -1,13 +1,19 @@
 #include "campaign.h"
 
+#include "answerpanel.h"
 #include "appwindow.h"
 #include "campaignprogram.h"
 #include "examentry.h"
 #include "examflow.h"
+#include "practicepage.h"
+#include "questionarea.h"
 #include "questionpage.h"
 #include "resultwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +30,12 @@ constexpr std::chrono::hours Parked{24};
 constexpr std::size_t StepsKept = 30;
 // Answers given inside a step beyond the campaign's events before it counts as stuck.
 constexpr int InsideTurnsLimit = 1000;
+
+// The paper in progress has run out of time: its countdown stands at zero.
+bool timeIsUp(const ExamSession &session)
+{
+    return session.isActive() && session.countdown().remaining() == 0;
+}
 
 // Notices the program asking to end. A quit asked for inside a step is the candidate's
 // "退出"; Qt's own quit after the last window closed arrives later and is not one.
@@ -150,6 +162,13 @@ void Campaign::startProgram()
     m_program = std::make_unique<Program>(*this, m_starts % 2 == 1);
     m_known = m_program->windows.ids();
     QObject::connect(&m_program->session.countdown(), &Countdown::timeUp, &m_program->session, [this] { ++m_timeUps; });
+    m_gradingsAfterTime = 0;
+    QObject::connect(&m_program->session, &ExamSession::graded, &m_program->session, [this] {
+        if (m_program->session.countdown().remaining() == 0) {
+            ++m_gradingsAfterTime;
+            log(QStringLiteral("      graded with the time up"));
+        }
+    });
     parkTimers();
     noteVisibleWindows();
 }
@@ -182,6 +201,7 @@ void Campaign::step()
     }
     if (const QString broken = brokenRule(); !broken.isEmpty())
         return fail(broken);
+    noteRunState();
     if (m_done >= m_events) {
         m_stopping = true;
         QCoreApplication::exit(0);
@@ -287,7 +307,69 @@ QString Campaign::brokenRule() const
         if (runOpen)
             return QStringLiteral("the result window outlives its paper");
     }
+
+    // Once the time is up its pages are for reading: nothing on them answers or marks,
+    // and the grading the time-up made is the last.
+    if (timeIsUp(session)) {
+        for (const QString &id : runPages) {
+            const auto *page = windows.findAs<QuestionPage>(id);
+            if (!page || !page->isVisible())
+                continue;
+            const AnswerPanel *answers = page->answers();
+            for (int i = 0; i < answers->buttonCount(); ++i) {
+                if (answers->button(i)->isEnabled())
+                    return QStringLiteral("the time is up and the page %1 is on screen with its answer control %2 enabled")
+                        .arg(id, answers->button(i)->objectName());
+            }
+            if (page->markBox() && page->markBox()->isEnabled())
+                return QStringLiteral("the time is up and the page %1 is on screen with “标记” (%2) enabled")
+                    .arg(id, page->markBox()->objectName());
+        }
+    }
+    if (m_gradingsAfterTime > 1)
+        return QStringLiteral("the paper was graded %1 times after its time was up").arg(m_gradingsAfterTime);
+
+    // A practice page stays inside its own set, whatever was clicked at either end.
+    for (const PracticePageDesign &design : PracticePages::designs()) {
+        const auto *page = windows.findAs<PracticePage>(design.id);
+        if (!page || !page->isVisible())
+            continue;
+        const PracticeRun &run = page->run();
+        if (run.current() < (run.isEmpty() ? 0 : 1) || run.current() > run.size())
+            return QStringLiteral("the practice page %1 shows question %2 of a set of %3")
+                .arg(design.id)
+                .arg(run.current())
+                .arg(run.size());
+    }
     return {};
+}
+
+void Campaign::noteRunState()
+{
+    const ExamSession &session = m_program->session;
+    if (!timeIsUp(session)) {
+        m_gradingsAfterTime = 0;
+        return;
+    }
+    ++m_stepsAfterTimeUp;
+    const QStringList runPages = session.pages().pages();
+    if (std::any_of(runPages.cbegin(), runPages.cend(), [this](const QString &id) {
+            const AppWindow *page = m_program->windows.find(id);
+            return page && page->isVisible();
+        }))
+        ++m_reviewSteps;
+}
+
+void Campaign::notePracticeEndClick(QWidget *widget)
+{
+    const auto *page = qobject_cast<PracticePage *>(widget->window());
+    if (!page || page->run().isEmpty())
+        return;
+    const PracticeRun &run = page->run();
+    if (widget == page->area()->previousButton() && run.current() == 1)
+        ++m_practiceFirstClicks;
+    if (widget == page->area()->nextButton() && run.current() == run.size())
+        ++m_practiceLastClicks;
 }
 
 void Campaign::parkTimers()

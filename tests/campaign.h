@@ -47,6 +47,14 @@ public:
     int quitsThatDidNotEnd() const { return m_quitsThatDidNotEnd; }
     int programStarts() const { return m_starts; }
     int timeUps() const { return m_timeUps; }
+    // Steps after which a paper whose time is up was still open, and those of them with one
+    // of its pages on screen: where the checks of a finished time act.
+    int stepsAfterTimeUp() const { return m_stepsAfterTimeUp; }
+    int reviewSteps() const { return m_reviewSteps; }
+    // Clicks on "上一题" on the first question and on "下一题" on the last of a practice
+    // set: where a page could leave its set.
+    int practiceFirstClicks() const { return m_practiceFirstClicks; }
+    int practiceLastClicks() const { return m_practiceLastClicks; }
     qint64 slowestStepMs() const { return m_slowestMs; }
 
     // Called by the program's message boxes and by the quit watch.
@@ -64,6 +72,9 @@ private:
     void fail(const QString &what);
     // The checks that hold after every step; empty when they all hold.
     QString brokenRule() const;
+    // Counts where the checks acted, and forgets the gradings of a time that is over.
+    void noteRunState();
+    void notePracticeEndClick(QWidget *widget);
     void parkTimers();
     void noteVisibleWindows();
 
@@ -101,6 +112,13 @@ private:
     int m_starts = 0;
     int m_quitsThatDidNotEnd = 0;
     int m_timeUps = 0;
+    // Gradings since the countdown of the paper in progress reached zero, the time-up's own
+    // included.
+    int m_gradingsAfterTime = 0;
+    int m_stepsAfterTimeUp = 0;
+    int m_reviewSteps = 0;
+    int m_practiceFirstClicks = 0;
+    int m_practiceLastClicks = 0;
     qint64 m_slowestMs = 0;
     QString m_failure;
     std::deque<QString> m_steps;

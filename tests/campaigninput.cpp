@@ -5,6 +5,8 @@
 #include "campaignprogram.h"
 #include "clicklabel.h"
 #include "examentry.h"
+#include "practicepage.h"
+#include "questionarea.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,6 +83,10 @@ QWidget *Campaign::pickWidget(QWidget *window)
     if (auto *menu = qobject_cast<MainMenu *>(window); menu && picked == menu->button(QStringLiteral("Command3"))
                                                          && m_random.bounded(10) > 0)
         picked = pickAnyWidget(window);
+    // A candidate at practice works through the set, mostly forwards; a walk that picked
+    // among all the page's controls would seldom reach either end of a set.
+    if (auto *page = qobject_cast<PracticePage *>(window); page && !page->run().isEmpty() && m_random.bounded(4))
+        picked = m_random.bounded(6) ? page->area()->nextButton() : page->area()->previousButton();
     return picked;
 }
 
@@ -147,6 +153,8 @@ void Campaign::mouseOn(QWidget *widget)
                  : button == Qt::LeftButton ? QStringLiteral("click")
                                             : QStringLiteral("right-click"),
                  describe(widget)));
+    if (button == Qt::LeftButton)
+        notePracticeEndClick(widget);
     click(window->windowHandle(), at, button, clicks);
 }
 

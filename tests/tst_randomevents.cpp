@@ -61,12 +61,15 @@ private Q_SLOTS:
     void initTestCase();
     void campaign_data();
     void campaign();
-    void everyWindowAndTimeUpAreReached();
+    void everyWindowAndEveryCheckAreReached();
 
 private:
     const Options m_options = options();
     QSet<QString> m_reached;
     int m_timeUps = 0;
+    int m_reviewSteps = 0;
+    int m_practiceFirstClicks = 0;
+    int m_practiceLastClicks = 0;
     QStringList m_known;
 };
 
@@ -96,14 +99,20 @@ void RandomEventsTest::campaign()
     campaign.run();
     m_reached += campaign.reachedWindows();
     m_timeUps += campaign.timeUps();
+    m_reviewSteps += campaign.reviewSteps();
+    m_practiceFirstClicks += campaign.practiceFirstClicks();
+    m_practiceLastClicks += campaign.practiceLastClicks();
     m_known = campaign.knownWindows();
     QStringList missed;
     for (const QString &id : campaign.knownWindows()) {
         if (!campaign.reachedWindows().contains(id))
             missed << id;
     }
-    qInfo("seed %u: %d program starts, %d time-ups, slowest step %lld ms, not reached: %s", seed,
-          campaign.programStarts(), campaign.timeUps(), campaign.slowestStepMs(),
+    qInfo("seed %u: %d program starts, %d time-ups, %d steps after time-up (%d with a page on screen), "
+          "%d clicks on “上一题” at a practice set's first question and %d on “下一题” at its last, "
+          "slowest step %lld ms, not reached: %s",
+          seed, campaign.programStarts(), campaign.timeUps(), campaign.stepsAfterTimeUp(), campaign.reviewSteps(),
+          campaign.practiceFirstClicks(), campaign.practiceLastClicks(), campaign.slowestStepMs(),
           missed.isEmpty() ? "none" : qPrintable(missed.join(QLatin1Char(' '))));
     if (campaign.failed()) {
         // Qt Test shortens long failure messages; the steps are the point of this one.
@@ -115,7 +124,7 @@ void RandomEventsTest::campaign()
     QCOMPARE(campaign.quitsThatDidNotEnd(), 0);
 }
 
-void RandomEventsTest::everyWindowAndTimeUpAreReached()
+void RandomEventsTest::everyWindowAndEveryCheckAreReached()
 {
     if (m_options.replay)
         QSKIP("a replay of chosen seeds need not reach every window");
@@ -126,7 +135,12 @@ void RandomEventsTest::everyWindowAndTimeUpAreReached()
     }
     QVERIFY2(!m_known.isEmpty(), "no campaign ran");
     QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("never on screen: ") + missed.join(QStringLiteral(", "))));
+    // The checks of a finished time and of a practice set's ends act only where the
+    // candidate gets to.
     QVERIFY2(m_timeUps > 0, "the time was never up");
+    QVERIFY2(m_reviewSteps > 0, "no page of a paper was on screen after its time was up");
+    QVERIFY2(m_practiceFirstClicks > 0, "“上一题” was never clicked at the first question of a practice set");
+    QVERIFY2(m_practiceLastClicks > 0, "“下一题” was never clicked at the last question of a practice set");
 }
 
 QTEST_MAIN(RandomEventsTest)

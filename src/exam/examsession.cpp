@@ -68,4 +68,5 @@ void ExamSession::recordGrade(int scoreTenths, const QList<int> &correct)
     m_scoreTenths = scoreTenths;
     m_paintedCorrect = correct;
     Q_EMIT stateChanged();
+    Q_EMIT graded();
 }

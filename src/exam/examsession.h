@@ -52,6 +52,8 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    // A grading was recorded, whatever its score.
+    void graded();
 
 private:
     AnswerSheet m_sheet;

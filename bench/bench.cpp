@@ -63,17 +63,23 @@ int main(int argc, char *argv[])
 
     // First, while the process holds no more than the program would.
     const ProgramMemory memory = measureMemory();
-    out << "resident memory, VmRSS now / VmHWM peak (/proc/self/status):\n";
+    out << "resident memory (/proc/self/status): VmRSS now (RssAnon heap and stacks + RssFile mapped files) / VmHWM peak:\n";
     if (!memory.valid) {
         out << "  a road did not lead where it should after " << memory.papers << " papers; not measured\n";
     } else {
-        const auto line = [](const char *where, const Resident &r) {
-            out << "  " << where << ": " << mb(r.now) << " MB / " << mb(r.peak) << " MB\n";
+        const auto line = [](const QString &where, const Resident &r) {
+            out << "  " << where << ": " << mb(r.now) << " MB (" << mb(r.anonymous) << " + " << mb(r.files)
+                << ") / " << mb(r.peak) << " MB\n";
         };
-        line("main menu", memory.menu);
-        line("after one paper started and left", memory.onePaper);
-        out << "  after all " << memory.papers << " papers started and left, one after another: "
-            << mb(memory.allPapers.now) << " MB / " << mb(memory.allPapers.peak) << " MB\n";
+        line(QStringLiteral("main menu"), memory.menu);
+        line(QStringLiteral("after one paper started and left"), memory.onePaper);
+        line(QStringLiteral("after all %1 papers started and left, one after another").arg(memory.papers),
+             memory.allPapers);
+        // What stays is Qt's by design: FreeType maps the font files and more of a Chinese
+        // font is read in as more of its characters are drawn (shared with the page cache,
+        // which the system may drop); each font keeps the glyphs it has drawn; the pixmap
+        // cache keeps the artwork of windows that were shown; every window that exists
+        // keeps a back buffer of its size.
     }
 
     // One library serves every start, as in the running program. A paper's first start also

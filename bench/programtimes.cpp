@@ -218,10 +218,14 @@ Resident resident()
         const QList<QByteArray> words = line.simplified().split(' ');
         if (words.size() < 2)
             continue;
-        if (words.first() == "VmRSS:")
-            figures.now = words.at(1).toLongLong();
-        else if (words.first() == "VmHWM:")
-            figures.peak = words.at(1).toLongLong();
+        const QByteArray &name = words.first();
+        long long *figure = name == "VmRSS:"     ? &figures.now
+                            : name == "RssAnon:" ? &figures.anonymous
+                            : name == "RssFile:" ? &figures.files
+                            : name == "VmHWM:"   ? &figures.peak
+                                                 : nullptr;
+        if (figure)
+            *figure = words.at(1).toLongLong();
     }
     return figures;
 }

@@ -24,10 +24,14 @@ struct ProgramTimes
 // lead where it should.
 ProgramTimes timeProgram();
 
-// Resident memory in kB, from /proc/self/status: VmRSS (now) and VmHWM (the peak so far).
+// Resident memory in kB, from /proc/self/status: VmRSS now, made of RssAnon (the heap,
+// stacks) and RssFile (mapped files: the program, the libraries and the fonts that
+// FreeType maps), and VmHWM, the peak of VmRSS so far.
 struct Resident
 {
     long long now = 0;
+    long long anonymous = 0;
+    long long files = 0;
     long long peak = 0;
 };
 

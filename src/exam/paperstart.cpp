@@ -8,6 +8,34 @@
 #include "resultwindow.h"
 #include "windowregistry.h"
 
+#include <QPixmapCache>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Once the paper's windows are gone (they go at the next turn of the event loop, after
+// whatever handler left the paper), what they held goes back to the system: Qt's pixmap
+// cache keeps the style's pictures of their buttons under their palettes, which no later
+// window asks for, and the C library keeps freed memory for reuse unless told otherwise.
+void releaseWhenUnloaded(WindowRegistry &windows)
+{
+    // A child of the registry, so that it goes with it should the program end first.
+    auto *last = new QObject(&windows);
+    QObject::connect(last, &QObject::destroyed, [] {
+        QPixmapCache::clear();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
+    // Deleted after the windows, whose deletion was asked for first.
+    last->deleteLater();
+}
+
+} // namespace
+
 namespace PaperStart {
 
 bool startTraining(AppContext &context, Subject subject, const QString &paperName, const PageSet &pages)
@@ -43,6 +71,7 @@ void leavePaper(AppContext &context)
         context.windows->unload(page);
     context.windows->unload(ResultWindow::Id);
     AnalysisWindow::close(context);
+    releaseWhenUnloaded(*context.windows);
 }
 
 } // namespace PaperStart

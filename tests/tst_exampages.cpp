@@ -67,7 +67,7 @@ void ExamPagesTest::trainingStartShowsQuestionOne_data()
     QTest::addColumn<QString>("stem");
     QTest::newRow("accounting") << Subject::AccountingPractice << "Form16" << "全国会计专业技术资格考试"
                                 << "甲单选题1的题干（）。";
-    QTest::newRow("law") << Subject::EconomicLaw << "Form72" << "diravovoverivezur" << "丙单选题1的题干（）。";
+    QTest::newRow("law") << Subject::EconomicLaw << "Form72" << "Tessivo" << "丙单选题1的题干（）。";
 }
 
 void ExamPagesTest::trainingStartShowsQuestionOne()

@@ -1,5 +1,7 @@
 #include "analysiswindow.h"
+#include "application.h"
 #include "examentry.h"
+#include "examinationpages.h"
 #include "guardedtextbox.h"
 #include "clicklabel.h"
 #include "mainmenu.h"
@@ -8,14 +10,18 @@
 #include "paperstart.h"
 #include "shelltexts.h"
 #include "syllabuswindow.h"
+#include "ui.h"
 #include "pagedriver.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +42,33 @@ public:
 private:
     int &m_loads;
 };
+
+// Every text a window shows the candidate: its caption and the texts of its controls.
+QStringList shownTexts(const QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (const QWidget *child : window->findChildren<QWidget *>()) {
+        if (auto *label = qobject_cast<const QLabel *>(child))
+            texts << label->text();
+        else if (auto *button = qobject_cast<const QAbstractButton *>(child))
+            texts << button->text();
+        else if (auto *frame = qobject_cast<const QGroupBox *>(child))
+            texts << frame->title();
+        else if (auto *box = qobject_cast<const QPlainTextEdit *>(child))
+            texts << box->toPlainText();
+        else if (auto *combo = qobject_cast<const QComboBox *>(child))
+            texts << combo->currentText();
+    }
+    return texts;
+}
+
+// A text that is nothing but a word of Latin letters means nothing to a candidate, unless
+// it is the program's own name. (A single letter is an option's.)
+bool meaningless(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z]{2,}$"));
+    return word.match(text.trimmed()).hasMatch() && text.trimmed() != Ui::ProgramName;
+}
 
 } // namespace
 
@@ -67,6 +100,8 @@ private Q_SLOTS:
     void introductionText();
     void syllabusText();
     void syllabusWindowKeepsTypingUntilClosed();
+    void noWordWithoutMeaning();
+    void windowsCarryTheProgramsIcon();
 };
 
 void ShellTest::registryLifecycle()
@@ -300,7 +335,7 @@ void ShellTest::login()
         QCOMPARE(t.messages.shown.size(), 1);
         const auto &shown = t.messages.shown.first();
         QCOMPARE(shown.text, QStringLiteral("您输入的准考证号或证件号不正确，请修改或重新输入？"));
-        QCOMPARE(shown.title, QStringLiteral("diravovoverivezur"));
+        QCOMPARE(shown.title, QStringLiteral("Tessivo"));
         QCOMPARE(shown.buttons, MessageService::Buttons::YesNo);
         QCOMPARE(shown.icon, MessageService::Icon::Exclamation);
         // "No" keeps what was typed.
@@ -347,7 +382,7 @@ void ShellTest::examinationEntryTexts_data()
         {"Form12", "Command1", "登 录"},
         {"Form12", "Command2", "重置"},
         {"Form12", "Label10", "说明：请使用准考证号：27364810592，证件号：482615307294168352"},
-        {"Form14", "", "diravovoverivezur"},
+        {"Form14", "", "Tessivo"},
         {"Form14", "Label1", "考生姓名：XXX"},
         {"Form14", "Label2", "性别：X"},
         {"Form14", "Label3", "身份证号：XXXXXXXXXXXXXXXXXX"},
@@ -563,6 +598,56 @@ void ShellTest::syllabusWindowKeepsTypingUntilClosed()
     settle();
     t.windows.show(QStringLiteral("Form64"));
     QVERIFY(t.window<SyllabusWindow>("Form64")->textBox()->toPlainText().startsWith(QStringLiteral("   2014年")));
+}
+
+void ShellTest::noWordWithoutMeaning()
+{
+    TestContext t;
+    // A walk past message boxes: a refused login, a paper whose close box asks, a practice
+    // start without an overview.
+    t.windows.show(QStringLiteral("Form12"));
+    clickButton(t.window<LoginWindow>("Form12"), "Command1");
+    QVERIFY(t.startTraining(Subject::EconomicLaw));
+    t.messages.answers = {MessageService::Answer::No};
+    t.windows.find(QStringLiteral("Form72"))->close();
+    auto *chapters = t.windows.touch(QStringLiteral("Form2"));
+    chapters->findChild<QRadioButton *>(QStringLiteral("Optton_7"))->click();
+    clickButton(chapters, "Command1");
+    QCOMPARE(t.messages.shown.size(), 3);
+    for (const FakeMessages::Shown &shown : std::as_const(t.messages.shown)) {
+        QVERIFY2(!meaningless(shown.title), qPrintable(shown.title));
+        QVERIFY2(!meaningless(shown.text), qPrintable(shown.text));
+    }
+
+    for (const QString &id : t.windows.ids()) {
+        const AppWindow *window = t.windows.touch(id);
+        QVERIFY2(window, qPrintable(id));
+        for (const QString &text : shownTexts(window))
+            QVERIFY2(!meaningless(text), qPrintable(id + QStringLiteral(": ") + text));
+    }
+    // The subject line under the examination title names the subject.
+    for (const PageDesign &design : PageDesigns::examinationPages()) {
+        const auto *line = t.windows.touch(design.id)->findChild<QLabel *>(design.name(QStringLiteral("subjectTitle")));
+        QVERIFY2(line, qPrintable(design.id));
+        QCOMPARE(line->text(), subjectName(design.subject));
+    }
+}
+
+void ShellTest::windowsCarryTheProgramsIcon()
+{
+    TestContext t;
+    for (const QString &id : t.windows.ids()) {
+        const AppWindow *window = t.windows.touch(id);
+        QVERIFY2(window, qPrintable(id));
+        // The window's own icon, not one it would inherit from the application.
+        QVERIFY2(window->testAttribute(Qt::WA_SetWindowIcon), qPrintable(id));
+        QVERIFY2(!window->windowIcon().pixmap(32).isNull(), qPrintable(id));
+    }
+
+    // The desktop links the windows to the menu entry by its file's base name.
+    nameProgram();
+    QVERIFY(!QFINDTESTDATA("../data/desktop/" + QGuiApplication::desktopFileName() + ".desktop").isEmpty());
+    QVERIFY(!QApplication::windowIcon().pixmap(32).isNull());
 }
 
 QTEST_MAIN(ShellTest)

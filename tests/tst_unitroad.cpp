@@ -393,7 +393,7 @@ void UnitRoadTest::unitPageHeaderAndLook()
     PageDriver t;
     QuestionPage *page = enterUnit(t, QStringLiteral("自拟的单元名称"));
     QVERIFY(page);
-    QCOMPARE(page->windowTitle(), QStringLiteral("diravovoverivezur"));
+    QCOMPARE(page->windowTitle(), QStringLiteral("Tessivo"));
     QCOMPARE(page->size(), QSize(Ui::px(14685), Ui::px(10065)));
     const struct { const char *name; const char *text; quint32 color; qreal points; } header[] = {
         {"Label3", "通关单元：", 0x0000FFFF, 12},

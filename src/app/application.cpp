@@ -8,13 +8,23 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QSettings>
 #include <QTimer>
 
+void nameProgram()
+{
+    QApplication::setApplicationName(Ui::ProgramName);
+    QApplication::setOrganizationName(Ui::ProgramName);
+    // Links the windows to the menu entry, whose name and icon a desktop then shows.
+    QGuiApplication::setDesktopFileName(Ui::DesktopFileName);
+    // Message boxes and other windows the program does not build itself.
+    QApplication::setWindowIcon(Ui::programIcon());
+}
+
 int runApplication(QApplication &app)
 {
-    QApplication::setApplicationName(QStringLiteral("Tessivo"));
-    QApplication::setOrganizationName(QStringLiteral("Tessivo"));
+    nameProgram();
     Ui::installFonts();
     Ui::installTranslations(app);
 

@@ -1,6 +1,7 @@
 #include "examinationpages.h"
 
 #include "paperlayout.h"
+#include "ui.h"
 
 #include <array>
 #include <optional>
@@ -210,7 +211,7 @@ PageDesign sectionPage(Subject subject, SectionKind kind)
     PageDesign design = singleChoice(subject);
     design.id = QLatin1String(instance.id);
     design.kind = kind;
-    design.windowTitle = QStringLiteral("diravovoverivezur");
+    design.windowTitle = Ui::ProgramName;
     design.clientWidth = instance.clientWidth;
     design.clientHeight = instance.clientHeight;
     design.screenPosition = instance.screenPosition;

@@ -1,4 +1,5 @@
 #include "examinationpages.h"
+#include "ui.h"
 
 #include <algorithm>
 
@@ -11,12 +12,12 @@ PageDesign singleChoice(Subject subject)
     design.id = accounting ? QStringLiteral("Form16") : QStringLiteral("Form72");
     design.subject = subject;
     design.kind = SectionKind::SingleChoice;
-    design.windowTitle = accounting ? QStringLiteral("全国会计专业技术资格考试") : QStringLiteral("diravovoverivezur");
+    design.windowTitle = accounting ? QStringLiteral("全国会计专业技术资格考试") : Ui::ProgramName;
     design.headerLines = {
         {QStringLiteral("name"), QStringLiteral("考生姓名：模拟者"), 9},
         {QStringLiteral("ticket"), QStringLiteral("准考证号：11111111111111"), 9},
         {QStringLiteral("title"), QStringLiteral("2015年度全国会计专业技术资格考试"), 15},
-        {QStringLiteral("subjectTitle"), accounting ? QStringLiteral("deroduvuza") : QStringLiteral("vuvizivov"), 15},
+        {QStringLiteral("subjectTitle"), subjectName(subject), 15},
     };
     design.clientWidth = accounting ? 14715 : 14925;
     design.places = {

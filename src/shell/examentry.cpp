@@ -29,7 +29,7 @@ ExamSubjectChooser::ExamSubjectChooser(AppContext &context)
     outline->setGeometry(Ui::rect(240, 120, 8685, 3900));
     outline->setFrameShape(QFrame::Box);
 
-    auto *title = Ui::label(this, QStringLiteral("Label1"), QStringLiteral("Tessivo"), Ui::rect(480, 240, 8205, 615));
+    auto *title = Ui::label(this, QStringLiteral("Label1"), Ui::ProgramName, Ui::rect(480, 240, 8205, 615));
     title->setFont(Ui::font(Ui::Song, 21.75, true));
     title->setAlignment(Qt::AlignCenter);
     Ui::setForeground(title, 0x00800000);
@@ -144,7 +144,7 @@ void LoginWindow::logIn()
         unloadSelf();
         return;
     }
-    const auto answer = m_context.messages->show(this, QStringLiteral("diravovoverivezur"),
+    const auto answer = m_context.messages->show(this, Ui::ProgramName,
                                                  QStringLiteral("您输入的准考证号或证件号不正确，请修改或重新输入？"),
                                                  MessageService::Buttons::YesNo, MessageService::Icon::Exclamation);
     if (answer == MessageService::Answer::Yes) {
@@ -173,7 +173,7 @@ CandidateNotice::CandidateNotice(AppContext &context)
     , m_subjectLine(new QLabel(subjectLine(Subject::AccountingPractice), this))
     , m_timer(new QTimer(this))
 {
-    setWindowTitle(QStringLiteral("diravovoverivezur"));
+    setWindowTitle(Ui::ProgramName);
     Ui::setClientSize(this, 12285, 8130);
     Ui::setBackground(this, 0x00FFC0C0);
 

@@ -16,7 +16,7 @@
 MainMenu::MainMenu(AppContext &context)
     : AppWindow(context, Id)
 {
-    setWindowTitle(QStringLiteral("Tessivo"));
+    setWindowTitle(Ui::ProgramName);
     Ui::setClientSize(this, 7215, 7185);
 
     auto *picture = Ui::label(this, QStringLiteral("Image1"), {}, QRect(0, 0, width(), height()));

@@ -1,6 +1,7 @@
 #include "appwindow.h"
 
 #include "appcontext.h"
+#include "ui.h"
 #include "windowregistry.h"
 
 #include <QCloseEvent>
@@ -10,6 +11,8 @@ AppWindow::AppWindow(AppContext &context, const QString &id, QWidget *parent)
     , m_context(context)
 {
     setObjectName(id);
+    // The task bar and the window switcher show the menu entry's icon for every window.
+    setWindowIcon(Ui::programIcon());
 }
 
 void AppWindow::closeByBox()

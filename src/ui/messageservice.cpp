@@ -1,5 +1,7 @@
 #include "messageservice.h"
 
+#include "ui.h"
+
 #include <QMessageBox>
 
 MessageService::Answer DialogMessageService::show(QWidget *parent, const QString &title, const QString &text,
@@ -7,7 +9,7 @@ MessageService::Answer DialogMessageService::show(QWidget *parent, const QString
 {
     QMessageBox box(parent);
     // A box the program gives no title to carries the application's name.
-    box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tessivo") : title);
+    box.setWindowTitle(title.isEmpty() ? Ui::ProgramName : title);
     box.setText(text);
     box.setIcon(icon == Icon::Exclamation   ? QMessageBox::Warning
                 : icon == Icon::Information ? QMessageBox::Information

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,6 +10,11 @@
 #include <QWidget>
 
 namespace Ui {
+
+QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/data/desktop/tessivo.png"));
+}
 
 QFont font(const QString &family, qreal points, bool bold)
 {

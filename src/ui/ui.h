@@ -8,6 +8,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QIcon;
 class QLabel;
 class QWidget;
 
@@ -25,6 +26,13 @@ inline QColor color(quint32 bgr) { return QColor::fromRgb(toArgb(bgr)); }
 inline const QString Song = QStringLiteral("宋体");
 inline const QString Hei = QStringLiteral("黑体");
 inline const QString Kai = QStringLiteral("楷体_GB2312");
+
+// The program's own name, in window captions and message-box titles that name the program.
+inline const QString ProgramName = QStringLiteral("Tessivo");
+// The base name of the menu entry (tessivo.desktop), which a desktop links windows to.
+inline const QString DesktopFileName = QStringLiteral("tessivo");
+// The menu entry's icon, which every window carries.
+QIcon programIcon();
 
 QFont font(const QString &family, qreal points, bool bold = false);
 

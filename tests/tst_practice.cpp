@@ -485,12 +485,23 @@ void PracticeTest::analysis()
     page->area()->analysisButton()->click();
     QCOMPARE(r.analysis(), text);
 
-    // The window keeps its text while the candidate moves on, and outlives the page.
+    // The window keeps its text while the candidate moves on and goes to another type.
     page->area()->previousButton()->click();
     QCOMPARE(r.analysis(), text);
+    const SectionKind other = kind == SectionKind::TrueFalse ? SectionKind::SingleChoice : SectionKind::TrueFalse;
+    page = r.switchTo(other);
+    QCOMPARE(r.analysis(), text);
+
+    // Leaving the page for the chapter window closes it; the menu is reached without it.
     clickButton(page, "Command5");
     settle();
-    QCOMPARE(r.analysis(), text);
+    QVERIFY(!r.windows.isLoaded(AnalysisWindow::Id));
+    QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
+    clickButton(r.window<ChapterWindow>("Form2"), "Command3");
+    settle();
+    clickButton(r.window<PracticeSubjectChooser>("Form65"), "Command3");
+    settle();
+    QCOMPARE(r.visibleWindows(), QStringList({"Form59"}));
 }
 
 void PracticeTest::practiceLeavesThePaperAlone()
@@ -527,6 +538,8 @@ void PracticeTest::closeBoxes_data()
     QTest::newRow("accounting chapters") << "accounting" << "Form2" << QStringList{"Form65"};
     QTest::newRow("law chapters") << "law" << "Form66" << QStringList{"Form65"};
     QTest::newRow("single-choice page") << "accounting,start" << "Form6" << QStringList{"Form2"};
+    // The explanation goes with the page it was opened on.
+    QTest::newRow("page with its analysis open") << "accounting,start,analysis" << "Form6" << QStringList{"Form2"};
     QTest::newRow("indefinite-choice page from law") << "law,start,indefinite" << "Form11" << QStringList{"Form66"};
     QTest::newRow("hint window") << "accounting,start,indefinite,previous" << "Form58" << QStringList{"Form11"};
 }
@@ -554,6 +567,8 @@ void PracticeTest::closeBoxes()
             r.switchTo(SectionKind::IndefiniteChoice);
         } else if (step == QLatin1String("previous")) {
             r.page()->area()->previousButton()->click();
+        } else if (step == QLatin1String("analysis")) {
+            r.page()->area()->analysisButton()->click();
         }
         settle();
     }

@@ -288,6 +288,9 @@ void PracticePage::switchTo(SectionKind kind)
 
 void PracticePage::goBack()
 {
+    // The explanation belongs to the page's question: it goes with the page, as it goes
+    // when a paper ends, rather than stand over the chapter window or the main menu.
+    AnalysisWindow::close(m_context);
     unloadSelf();
     // A page always has a chapter window to go back to when practice started there; one
     // opened any other way goes back to the subject chooser.

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
+
 Q_DECLARE_METATYPE(Subject)
 Q_DECLARE_METATYPE(SectionKind)
 
@@ -36,6 +38,34 @@ quint32 backColour(const QWidget *widget)
 {
     const QColor c = widget->palette().color(QPalette::Button);
     return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+qreal luminance(const QColor &c)
+{
+    const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// How far the text drawn on a button stands out from its face, as the candidate sees it:
+// the pixel inside its border that differs most from the face's colour.
+qreal textContrast(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    const QColor face = button->palette().color(QPalette::Disabled, QPalette::Button);
+    qreal most = 1;
+    for (int y = 4; y < image.height() - 4; ++y) {
+        for (int x = 4; x < image.width() - 4; ++x)
+            most = qMax(most, contrast(image.pixelColor(x, y), face));
+    }
+    return most;
 }
 
 // A test's program on the practice road.
@@ -343,6 +373,11 @@ void PracticeTest::sectionWithoutSet()
     QCOMPARE(r.verdict(), QString());
     QCOMPARE(r.messages.shown.size(), 0);
     QCOMPARE(r.visibleWindows(), QStringList({page->objectName()}));
+    // The greyed-out "试题评析" keeps its orange and can still be read on it.
+    QVERIFY(!area->analysisButton()->isEnabled());
+    QCOMPARE(area->analysisButton()->palette().color(QPalette::Disabled, QPalette::Button), Ui::color(0x000080FF));
+    QVERIFY2(textContrast(area->analysisButton()) >= 3.0,
+             qPrintable(QString::number(textContrast(area->analysisButton()))));
 
     // The type buttons and "返回" still lead away.
     const SectionKind other = kind == SectionKind::TrueFalse ? SectionKind::SingleChoice : SectionKind::TrueFalse;

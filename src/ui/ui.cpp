@@ -9,6 +9,40 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <cmath>
+
+namespace {
+
+qreal luminance(const QColor &c)
+{
+    const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// A middle grey, darkened (lightened on a dark colour) until it reads on the background:
+// disabled text must look disabled, yet the toolkit's own pale grey vanishes on the
+// coloured buttons.
+QColor disabledTextOn(const QColor &background)
+{
+    const bool dark = luminance(background) < 0.18;
+    QColor grey;
+    for (int v = 0x80; v >= 0 && v <= 0xFF; v += dark ? 1 : -1) {
+        grey = QColor(v, v, v);
+        if (contrast(grey, background) >= 3.0)
+            break;
+    }
+    return grey;
+}
+
+} // namespace
+
 namespace Ui {
 
 QIcon programIcon()
@@ -73,6 +107,8 @@ void setBackground(QWidget *widget, quint32 background)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color(background));
     palette.setColor(QPalette::Button, color(background));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledTextOn(color(background)));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

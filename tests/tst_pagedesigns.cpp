@@ -187,9 +187,15 @@ void PageDesignsTest::placesThePagesGive()
         }
     }
     if (rowTops.size() == 2) {
-        // "×" keeps the line break it has always carried.
         QCOMPARE(answers->optionText(0)->text(), QStringLiteral("\u221A"));
-        QCOMPARE(answers->optionText(1)->text(), QStringLiteral("\u00D7\n"));
+        QCOMPARE(answers->optionText(1)->text(), QStringLiteral("\u00D7"));
+        // "×" is as easy to see as "√": as large, and beside the middle of its row too.
+        const QRect right = drawnBox(answers->optionText(0));
+        const QRect wrong = drawnBox(answers->optionText(1));
+        QVERIFY2(wrong.width() >= right.width() * 0.8 && wrong.height() >= right.height() * 0.8,
+                 qPrintable(QStringLiteral("√ %1×%2, × %3×%4").arg(right.width()).arg(right.height())
+                                .arg(wrong.width()).arg(wrong.height())));
+        QVERIFY(qAbs(wrong.center().y() - right.center().y()) <= 2);
     }
 
     auto *minutes = page->findChild<QLabel *>(page->design().name(QStringLiteral("minutes")));

@@ -479,11 +479,23 @@ void PracticeTest::verdicts()
     PracticePage *page = kind == SectionKind::SingleChoice ? r.page() : r.switchTo(kind);
     QVERIFY(page);
     QStringList got;
+    QHash<QString, QRect> drawn;
     for (int index : clicks) {
         page->area()->answers()->button(index)->click();
         got << r.verdict();
+        drawn.insert(r.verdict(), drawnBox(page->area()->feedback()));
     }
     QCOMPARE(got, verdicts);
+
+    // "×" is as easy to see as "√": as large, and in the same line.
+    const QRect right = drawn.value(AnswerKeyFormat::True);
+    const QRect wrong = drawn.value(AnswerKeyFormat::False);
+    if (right.isValid() && wrong.isValid()) {
+        QVERIFY2(wrong.width() >= right.width() * 0.8 && wrong.height() >= right.height() * 0.8,
+                 qPrintable(QStringLiteral("√ %1×%2, × %3×%4").arg(right.width()).arg(right.height())
+                                .arg(wrong.width()).arg(wrong.height())));
+        QVERIFY(qAbs(wrong.center().y() - right.center().y()) <= 3);
+    }
 }
 
 void PracticeTest::analysis_data()

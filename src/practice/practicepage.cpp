@@ -170,7 +170,7 @@ void PracticePage::buildArea()
             answers->optionText(i)->setFont(Ui::font(Ui::Hei, 15, true));
     }
 
-    m_area->feedback()->setFont(Ui::font(m_design.feedbackFont, m_design.feedbackPoints));
+    m_area->setFeedbackFont(Ui::font(m_design.feedbackFont, m_design.feedbackPoints));
     if (!m_design.prompt.isEmpty())
         Ui::label(m_area, QStringLiteral("Label2"), m_design.prompt, Ui::rect(120, row + 120, 975, 255));
 

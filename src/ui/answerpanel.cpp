@@ -88,14 +88,35 @@ AnswerPanel::AnswerPanel(SectionKind kind, const Places &places, QWidget *parent
         layout->addWidget(text, 1);
 
         if (trueFalse) {
-            // "×" carries a line break after it, as it always has.
-            text->setText(i == 0 ? AnswerKeyFormat::True : AnswerKeyFormat::False + QLatin1Char('\n'));
+            // "×" stands alone, beside the middle of its row as "√" does.
+            text->setText(i == 0 ? AnswerKeyFormat::True : AnswerKeyFormat::False);
         } else {
             auto *letter = new QLabel(QStringLiteral("%1.").arg(QChar(u'A' + i)), this);
             letter->setObjectName(QStringLiteral("Label%1").arg(83 + i));
             m_letters << letter;
         }
     }
+    sizeSigns();
+}
+
+void AnswerPanel::sizeSigns()
+{
+    // A page may put texts of its own in place of the signs; those keep their fonts.
+    for (int i = 0; i < m_texts.size(); ++i) {
+        QLabel *text = m_texts.at(i);
+        if (m_kind != SectionKind::TrueFalse || text->text() != AnswerKeyFormat::False)
+            continue;
+        text->setFont(Ui::signFont(font(), text->text()));
+        // The larger face brings a taller line with it, but the sign itself fits its row.
+        text->setMaximumHeight(Ui::px(m_places.rows.at(i).height()));
+    }
+}
+
+void AnswerPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        sizeSigns();
 }
 
 int AnswerPanel::arrange(int width, bool place) const

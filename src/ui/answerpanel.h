@@ -54,9 +54,12 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QString valueOf(int index) const;
+    // "×" as large as "√" in whatever font the panel has.
+    void sizeSigns();
     // Places the rows for the given width (only when place is true) and returns the
     // height they take.
     int arrange(int width, bool place) const;

@@ -104,7 +104,7 @@ QuestionArea::QuestionArea(const Design &design, QWidget *parent)
 
     m_feedback = Ui::label(this, nameOf(design, QStringLiteral("feedback")), {},
                            placeOf(design, QStringLiteral("feedback")));
-    m_feedback->setFont(Ui::font(Ui::Kai, design.feedbackPoints, design.feedbackBold));
+    setFeedbackFont(Ui::font(Ui::Kai, design.feedbackPoints, design.feedbackBold));
     Ui::setForeground(m_feedback, 0x000000FF);
 }
 
@@ -132,5 +132,12 @@ void QuestionArea::showQuestion(const QString &text, const std::array<QString, 4
 
 void QuestionArea::setVerdict(const QString &verdict)
 {
+    m_feedback->setFont(Ui::signFont(m_feedbackFont, verdict));
     m_feedback->setText(verdict);
+}
+
+void QuestionArea::setFeedbackFont(const QFont &font)
+{
+    m_feedbackFont = font;
+    m_feedback->setFont(Ui::signFont(font, m_feedback->text()));
 }

@@ -59,6 +59,8 @@ public:
     void showQuestion(const QString &text, const std::array<QString, 4> &options, const QString &answer = {},
                       bool marked = false);
     void setVerdict(const QString &verdict);
+    // The verdict line's font; a lone "×" is drawn as large as "√" would be in it.
+    void setFeedbackFont(const QFont &font);
 
 Q_SIGNALS:
     void answered(const QString &answer);
@@ -75,6 +77,7 @@ private:
     QScrollArea *const m_options;
     QCheckBox *m_mark = nullptr;
     QLabel *m_feedback = nullptr;
+    QFont m_feedbackFont;
     QPushButton *m_previous = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_analysis = nullptr;

@@ -1,6 +1,12 @@
 #include "ui.h"
 
+#include "answerkeyformat.h"
+
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -56,6 +62,42 @@ QFont font(const QString &family, qreal points, bool bold)
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+QFont signFont(const QFont &font, const QString &text)
+{
+    if (text != AnswerKeyFormat::False)
+        return font;
+    // Measured as drawn: the faces' own glyph boxes do not say how much of them is ink.
+    const auto extent = [](const QFont &f, const QString &s) {
+        const int side = 4 * QFontMetrics(f).height();
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(f);
+        painter.drawText(image.rect(), Qt::AlignCenter, s);
+        painter.end();
+        QRect ink;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (qAlpha(image.pixel(x, y)) > 0x30)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return qMax(ink.width(), ink.height());
+    };
+    static QHash<QString, QFont> sized;
+    const auto known = sized.constFind(font.key());
+    if (known != sized.cend())
+        return *known;
+    QFont sign(font);
+    sign.setFamilies({Hei});
+    const int right = extent(font, AnswerKeyFormat::True);
+    const int wrong = extent(sign, text);
+    if (right > 0 && wrong > 0)
+        sign.setPointSizeF(sign.pointSizeF() * right / wrong);
+    sized.insert(font.key(), sign);
+    return sign;
 }
 
 void installFontSubstitutions()

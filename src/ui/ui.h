@@ -35,6 +35,10 @@ inline const QString DesktopFileName = QStringLiteral("tessivo");
 QIcon programIcon();
 
 QFont font(const QString &family, qreal points, bool bold = false);
+// The font in which a text is drawn where "√" and "×" stand for right and wrong: the faces
+// that stand in for 宋体 and 楷体 draw "×" as a small Latin sign, so a lone "×" gets a face
+// and a size in which it is as large as "√" is in the given font. Any other text keeps it.
+QFont signFont(const QFont &font, const QString &text);
 
 // Maps the three family names the screens use to installed CJK families.
 void installFontSubstitutions();

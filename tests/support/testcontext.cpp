@@ -7,9 +7,12 @@
 #include "ui.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 
-TestContext::TestContext()
+TestContext::TestContext(const QString &practiceRoot)
+    : parts(messages, practiceRoot)
 {
     // Rows and wrapping depend on the fonts: the program's own, as it runs.
     Ui::installFonts();
@@ -47,6 +50,32 @@ quint32 backOf(const QLabel *cell)
         return NoCell;
     const QColor c = cell->palette().color(QPalette::Window);
     return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+QRect drawnBox(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background))
+            background = it.key();
+    }
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int difference = qAbs(qRed(p) - qRed(background)) + qAbs(qGreen(p) - qGreen(background))
+                                   + qAbs(qBlue(p) - qBlue(background));
+            if (difference > 150)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
 }
 
 bool digitsCorrect(const QLabel *cell)

@@ -9,14 +9,17 @@
 
 #include <memory>
 
-// A program's shared objects wired to fakes and to the fixture papers.
+inline const QString FixturePractice = QStringLiteral(":/fixtures/practice");
+
+// A program's shared objects wired to fakes, to the fixture papers and to the fixture
+// practice content or the one given.
 struct TestContext
 {
-    TestContext();
+    explicit TestContext(const QString &practiceRoot = FixturePractice);
     ~TestContext();
 
     FakeMessages messages;
-    ProgramParts parts{messages, QStringLiteral(":/fixtures/practice")};
+    ProgramParts parts;
     AppContext &context = parts.context;
     ExamSession &session = parts.session;
     WindowRegistry &windows = parts.windows;
@@ -43,4 +46,7 @@ void settle();
 // equals), and whether its digits show a right answer.
 inline constexpr quint32 NoCell = 0xFFFFFFFF;
 quint32 backOf(const QLabel *cell);
+// The box around what is drawn on a widget, as grabbed from the screen: the pixels that
+// stand out from its most frequent colour, its background.
+QRect drawnBox(QWidget *widget);
 bool digitsCorrect(const QLabel *cell);

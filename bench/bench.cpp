@@ -82,8 +82,7 @@ int main(int argc, char *argv[])
         // keeps a back buffer of its size.
     }
 
-    // One library serves every start, as in the running program. A paper's first start also
-    // reads the papers it takes records from; later starts read its own file alone.
+    // One library serves every start, as in the running program.
     out << "paper load into the store (median of 20 starts with one library; the first start in brackets):\n";
     double slowest = 0;
     for (Subject subject : allSubjects) {

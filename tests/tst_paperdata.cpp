@@ -131,6 +131,7 @@ private Q_SLOTS:
 
 private:
     PaperLibrary m_library;
+    PaperLibrary m_sources{QStringLiteral(PAPERS_SOURCE_DIR)};
 };
 
 void PaperDataTest::everyPaper_data()
@@ -147,15 +148,21 @@ void PaperDataTest::everyPaper()
 {
     QFETCH(Subject, subject);
     QFETCH(QString, name);
+    // The source first: where it cannot be read, its error says why.
+    const std::optional<Paper> source = m_sources.paper(subject, name);
+    QVERIFY2(source, qPrintable(m_sources.lastError()));
+    // The shipped paper, in the build's form, holds what its source reads as, read by a
+    // library that has kept the shared records of the papers before this one and by one
+    // that has read nothing.
     const std::optional<Paper> paper = m_library.paper(subject, name);
     QVERIFY2(paper, qPrintable(m_library.lastError()));
-    // The test's library has kept the shared records of the papers before this one; a
-    // library that has read nothing reads the same.
-    const std::optional<Paper> cold = PaperLibrary().paper(subject, name);
+    const std::optional<Paper> cold = PaperLibrary(QStringLiteral(PAPERS_SOURCE_DIR)).paper(subject, name);
     QVERIFY(cold);
+    QCOMPARE(paper->cases, source->cases);
 
     for (int n = 1; n <= PaperLayout::QuestionCount; ++n) {
-        QVERIFY2(paper->question(n) == cold->question(n), qPrintable(QStringLiteral("question %1 read cold").arg(n)));
+        QVERIFY2(paper->question(n) == source->question(n), qPrintable(QStringLiteral("question %1 as shipped").arg(n)));
+        QVERIFY2(cold->question(n) == source->question(n), qPrintable(QStringLiteral("question %1 read cold").arg(n)));
         const QuestionRecord &r = paper->question(n);
         const SectionKind kind = PaperLayout::kindOf(subject, n);
         QCOMPARE(r.number, n);

@@ -1,3 +1,4 @@
+#include "bakedpaper.h"
 #include "banktable.h"
 #include "papercatalogue.h"
 #include "paperlayout.h"
@@ -9,6 +10,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -54,6 +58,8 @@ private Q_SLOTS:
     void sharedRecords();
     void sharedRecordsReadWarmAsCold_data();
     void sharedRecordsReadWarmAsCold();
+    void bakedPapers_data();
+    void bakedPapers();
     void loadWritesEveryFieldOfItsSection();
     void namesAreComparedExactly_data();
     void namesAreComparedExactly();
@@ -162,6 +168,57 @@ void PaperLoadingTest::sharedRecordsReadWarmAsCold()
     for (int n = 1; n <= PaperLayout::QuestionCount; ++n)
         QVERIFY2(warm->question(n) == cold->question(n), qPrintable(QStringLiteral("question %1").arg(n)));
     QCOMPARE(warm->cases, cold->cases);
+}
+
+enum class Spoil { None, Empty, CutShort, ByteAdded, OtherVersion };
+
+void PaperLoadingTest::bakedPapers_data()
+{
+    QTest::addColumn<Spoil>("spoil");
+    QTest::newRow("as the build writes it") << Spoil::None;
+    QTest::newRow("empty, its source unreadable") << Spoil::Empty;
+    QTest::newRow("cut short") << Spoil::CutShort;
+    QTest::newRow("a byte added") << Spoil::ByteAdded;
+    QTest::newRow("another build's form") << Spoil::OtherVersion;
+}
+
+void PaperLoadingTest::bakedPapers()
+{
+    // The build's form of a paper loads what its JSON source reads as, shared records
+    // included; a file not whole in that form loads nothing.
+    QFETCH(Spoil, spoil);
+    const auto subject = Subject::AccountingPractice;
+    const std::optional<Paper> source = PaperLibrary(FixturePapers).paper(subject, Paper2);
+    QVERIFY(source);
+    QByteArray bytes = BakedPaper::write(*source);
+    switch (spoil) {
+    case Spoil::None: break;
+    case Spoil::Empty: bytes.clear(); break;
+    case Spoil::CutShort: bytes.chop(1); break;
+    case Spoil::ByteAdded: bytes.append('\0'); break;
+    case Spoil::OtherVersion: ++bytes[4]; break;
+    }
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("accounting")));
+    QFile file(folder.filePath(QStringLiteral("accounting/mock-02") + QLatin1String(BakedPaper::Suffix)));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    PaperLibrary library(folder.path());
+    QuestionStore store;
+    const auto result = library.loadPaper(store, subject, Paper2);
+    if (spoil != Spoil::None) {
+        QCOMPARE(result, PaperLibrary::LoadResult::NotFound);
+        QVERIFY(!library.lastError().isEmpty());
+        QCOMPARE(store.writeCount(), 0);
+        return;
+    }
+    QCOMPARE(result, PaperLibrary::LoadResult::Loaded);
+    const std::optional<Paper> baked = library.paper(subject, Paper2);
+    QVERIFY(baked);
+    QCOMPARE(baked->cases, source->cases);
+    for (int n = 1; n <= PaperLayout::QuestionCount; ++n)
+        QVERIFY2(baked->question(n) == source->question(n), qPrintable(QStringLiteral("question %1").arg(n)));
 }
 
 void PaperLoadingTest::loadWritesEveryFieldOfItsSection()

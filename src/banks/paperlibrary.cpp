@@ -1,5 +1,6 @@
 #include "paperlibrary.h"
 
+#include "bakedpaper.h"
 #include "banktable.h"
 #include "papercatalogue.h"
 #include "paperlayout.h"
@@ -20,7 +21,11 @@ QString PaperLibrary::filePath(Subject subject, const QString &name) const
         return {};
     const QString dir = subject == Subject::AccountingPractice ? QStringLiteral("accounting")
                                                                : QStringLiteral("law");
-    return m_root + QLatin1Char('/') + dir + QLatin1Char('/') + stem + QStringLiteral(".json");
+    const QString base = m_root + QLatin1Char('/') + dir + QLatin1Char('/') + stem;
+    // The build's form where there is one (the shipped papers), JSON otherwise (the sources,
+    // the test fixtures).
+    const QString baked = base + QLatin1String(BakedPaper::Suffix);
+    return QFile::exists(baked) ? baked : base + QStringLiteral(".json");
 }
 
 QStringList PaperLibrary::availableNames(Subject subject) const
@@ -47,13 +52,20 @@ std::optional<Paper> PaperLibrary::paper(Subject subject, const QString &name)
         m_lastError = path + QStringLiteral(": not in the build");
         return std::nullopt;
     }
-    m_reading << path;
-    PaperReadResult result = readPaper(file.readAll(), [this](Subject s, const QString &other, int n) {
-        return sharedRecord(s, other, n);
-    });
-    m_reading.removeOne(path);
-    if (m_reading.isEmpty())
-        m_referenced.clear();
+    PaperReadResult result;
+    if (path.endsWith(QLatin1String(BakedPaper::Suffix))) {
+        result.paper = BakedPaper::read(file.readAll());
+        if (!result.paper)
+            result.error = QStringLiteral("the build could not read this paper's source");
+    } else {
+        m_reading << path;
+        result = readPaper(file.readAll(), [this](Subject s, const QString &other, int n) {
+            return sharedRecord(s, other, n);
+        });
+        m_reading.removeOne(path);
+        if (m_reading.isEmpty())
+            m_referenced.clear();
+    }
     if (!result.paper) {
         m_lastError = path + QStringLiteral(": ") + result.error;
         return std::nullopt;

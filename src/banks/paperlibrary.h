@@ -8,10 +8,12 @@
 
 class QuestionStore;
 
-// The papers compiled into the program. A paper is read from its resource at every start
-// and dropped once it is written into the store; a start writes every element of the chosen
-// paper. What the library keeps between starts is only the records that papers take from
-// other papers by reference, so that a paper's start reads its own file alone.
+// The papers compiled into the program, or those of a folder. A paper is read from its file
+// at every start and dropped once it is written into the store; a start writes every
+// element of the chosen paper. The shipped papers are in the build's form (bakedpaper.h),
+// which holds shared records already; of JSON papers (the sources, the test fixtures), the
+// library keeps between starts only the records that papers take from other papers by
+// reference, so that a paper's start reads its own file alone.
 class PaperLibrary
 {
 public:
@@ -28,7 +30,7 @@ public:
     std::optional<Paper> paper(Subject subject, const QString &name);
     QString lastError() const { return m_lastError; }
 
-    // The resource file of a catalogue name.
+    // The file of a catalogue name: the build's form where there is one, JSON otherwise.
     QString filePath(Subject subject, const QString &name) const;
     // Every catalogue paper of the subject that the build carries.
     QStringList availableNames(Subject subject) const;

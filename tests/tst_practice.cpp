@@ -8,12 +8,15 @@
 #include "hintwindow.h"
 #include "mainmenu.h"
 #include "pagedriver.h"
+#include "practicecontent.h"
 #include "practicepage.h"
 #include "questionarea.h"
 #include "subjectchooser.h"
 #include "ui.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -33,6 +36,8 @@ const QString SetDone = QStringLiteral("本套选择题完毕！");
 const QString StartHint = QStringLiteral("如果想重做本套题，请单击“下一题”按钮。如果有其它套选择题，请单击之进行训练。");
 const QString EndHint =
     QStringLiteral("本套选择题已做完！如果想重做，请单击“上一题”按钮。如果有其它套选择题，请单击之进行训练。");
+
+constexpr quint32 NoColour = 0xFFFFFFFF;
 
 quint32 backColour(const QWidget *widget)
 {
@@ -163,7 +168,10 @@ private Q_SLOTS:
     void closeBoxes_data();
     void closeBoxes();
     void pageDesigns();
+    void windowLooks_data();
+    void windowLooks();
     void windowDesigns();
+    void keyboardChoice();
 };
 
 void PracticeTest::road()
@@ -251,14 +259,19 @@ void PracticeTest::lawPractisesItsOwnSection()
     Road r;
     PracticePage *page = r.start(Subject::EconomicLaw, 2, 0);
     QVERIFY(page);
-    QCOMPARE(page->windowTitle(), QStringLiteral("考点练习：劳动合同与社会保险法律制度-劳动合同法律制度"));
-    QCOMPARE(page->selection(), PracticeSelection({Subject::EconomicLaw, 2, 0}));
-    // No accounting set stands in for the law section's.
-    QCOMPARE(r.question(), QStringLiteral("本节暂无单项选择题练习。"));
-    QVERIFY(!r.windows.isLoaded(ChapterWindow::AccountingId));
-
-    page = r.switchTo(SectionKind::TrueFalse);
-    QCOMPARE(page->windowTitle(), QStringLiteral("考点练习：劳动合同与社会保险法律制度-劳动合同法律制度"));
+    // On every page the law section is its own, and no accounting set stands in for it.
+    for (SectionKind kind : {SectionKind::SingleChoice, SectionKind::MultipleChoice, SectionKind::TrueFalse,
+                             SectionKind::IndefiniteChoice}) {
+        if (kind != SectionKind::SingleChoice)
+            page = r.switchTo(kind);
+        QVERIFY(page);
+        QCOMPARE(page->design().kind, kind);
+        QCOMPARE(page->windowTitle(), QStringLiteral("考点练习：劳动合同与社会保险法律制度-劳动合同法律制度"));
+        QCOMPARE(page->selection(), PracticeSelection({Subject::EconomicLaw, 2, 0}));
+        QCOMPARE(r.question(), PracticePage::noQuestionsLine(kind));
+        QVERIFY(page->run().isEmpty());
+        QVERIFY(!r.windows.isLoaded(ChapterWindow::AccountingId));
+    }
     clickButton(page, "Command5");
     settle();
     QCOMPARE(r.visibleWindows(), QStringList({"Form66"}));
@@ -407,6 +420,11 @@ void PracticeTest::setEnds_data()
                                               << EndHint;
     QTest::newRow("indefinite both ends") << SectionKind::IndefiniteChoice << "><<" << 1 << QStringList()
                                           << StartHint;
+    // A hint window still open takes the next hint.
+    QTest::newRow("true/false start hint, then end hint") << SectionKind::TrueFalse << "<>>>" << 3 << QStringList()
+                                                         << EndHint;
+    QTest::newRow("indefinite end hint, then start hint") << SectionKind::IndefiniteChoice << ">><<" << 1
+                                                         << QStringList() << StartHint;
 }
 
 void PracticeTest::setEnds()
@@ -674,6 +692,94 @@ void PracticeTest::pageDesigns()
     }
 }
 
+void PracticeTest::windowLooks_data()
+{
+    // A row for a window's own caption and size (control "") or for one control's text,
+    // font and colours.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size"); // twips, for the window itself
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<quint32>("foreground"); // NoColour where the row does not say
+    QTest::addColumn<quint32>("background");
+    struct Row {
+        const char *name;
+        const char *window;
+        const char *control;
+        const char *text;
+        QSize size;
+        QString family;
+        qreal points;
+        bool bold;
+        quint32 foreground;
+        quint32 background;
+    };
+    const QSize noSize;
+    const quint32 none = NoColour;
+    QList<Row> rows = {
+        {"subject chooser", "Form65", "", "考点练习", {5700, 3675}, {}, 0, false, none, none},
+        {"subject frame", "Form65", "Frame1", "请选择科目", noSize, Ui::Kai, 14.25, false, none, none},
+        {"enter", "Form65", "Command4", "进入考点练习系统", noSize, Ui::Kai, 12, false, none, 0x00C0FFFF},
+        {"subject chooser back", "Form65", "Command3", "返回", noSize, Ui::Kai, 12, false, none, 0x008080FF},
+        {"accounting chapters", "Form2", "", "学习科目", {11760, 6495}, {}, 0, false, none, none},
+        {"law chapters", "Form66", "", "学习科目", {11685, 6450}, {}, 0, false, none, none},
+    };
+    // The controls of the two chapter windows are alike.
+    for (const char *window : {"Form2", "Form66"}) {
+        rows += QList<Row>{
+            {"choice frame", window, "Frame2", "选择学习章节", noSize, Ui::Song, 12, false, 0x00C00000, none},
+            {"first chapter", window, "Optton_1", "", noSize, Ui::Song, 9, true, none, none},
+            {"last chapter", window, qstrcmp(window, "Form2") == 0 ? "Optton_10" : "Optton_7", "", noSize,
+             Ui::Song, 9, true, none, none},
+            {"overview frame", window, "Frame1", "章节内容概述", noSize, Ui::Song, 12, false, 0x00C00000, none},
+            {"overview", window, "Text1", "", noSize, Ui::Kai, 14.25, false, none, none},
+            {"start", window, "Command1", "本章节同步习题训练", noSize, Ui::Song, 15, true, none, none},
+            {"back", window, "Command3", "返回", noSize, Ui::Kai, 12, false, none, 0x008080FF},
+        };
+    }
+    for (const Row &r : rows)
+        QTest::addRow("%s %s", r.window, r.name) << QString::fromLatin1(r.window) << QString::fromLatin1(r.control)
+                                                 << QString::fromUtf8(r.text) << r.size << r.family << r.points
+                                                 << r.bold << r.foreground << r.background;
+}
+
+void PracticeTest::windowLooks()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    QFETCH(quint32, foreground);
+    QFETCH(quint32, background);
+    Road r;
+    AppWindow *shown = r.windows.touch(window);
+    QVERIFY(shown);
+    if (control.isEmpty()) {
+        QCOMPARE(shown->windowTitle(), text);
+        QCOMPARE(shown->size(), QSize(Ui::px(size.width()), Ui::px(size.height())));
+        return;
+    }
+    auto *widget = shown->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        QCOMPARE(frame->title(), text);
+    else if (auto *button = qobject_cast<QPushButton *>(widget))
+        QCOMPARE(button->text(), text);
+    QCOMPARE(widget->font().family(), family);
+    QCOMPARE(widget->font().pointSizeF(), points);
+    QCOMPARE(widget->font().bold(), bold);
+    if (foreground != NoColour)
+        QCOMPARE(widget->palette().color(QPalette::WindowText), Ui::color(foreground));
+    if (background != NoColour)
+        QCOMPARE(backColour(widget), background);
+}
+
 void PracticeTest::windowDesigns()
 {
     Road r;
@@ -707,6 +813,50 @@ void PracticeTest::windowDesigns()
     clickButton(hint, "Command1");
     settle();
     QVERIFY(!r.windows.isLoaded(HintWindow::Id));
+}
+
+void PracticeTest::keyboardChoice()
+{
+    Road r;
+    ChapterWindow *window = r.enter(Subject::AccountingPractice);
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Keys go where the focus is, as they do for the candidate.
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+
+    // The arrow keys walk the chapters as clicks do.
+    window->chapterOption(1)->setFocus();
+    press(Qt::Key_Down);
+    QVERIFY(window->chapterOption(2)->isChecked());
+    QCOMPARE(window->selection(), PracticeSelection({Subject::AccountingPractice, 2, 0}));
+    QCOMPARE(window->sectionList()->count(), 7);
+    QCOMPARE(window->sectionList()->currentItem()->text(), QStringLiteral("短期借款"));
+    QCOMPARE(window->overviewText(), r.context.practice->overview({Subject::AccountingPractice, 2, 0}));
+
+    // Tab leads on to the sections, whose keys choose as well.
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->sectionList());
+    press(Qt::Key_Down);
+    QCOMPARE(window->selection(), PracticeSelection({Subject::AccountingPractice, 2, 1}));
+    press(Qt::Key_End);
+    QCOMPARE(window->selection(), PracticeSelection({Subject::AccountingPractice, 2, 6}));
+    QCOMPARE(window->overviewText(), r.context.practice->overview({Subject::AccountingPractice, 2, 6}));
+
+    // Back up a chapter; the start takes what the keys chose.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), window->chapterOption(2));
+    press(Qt::Key_Up);
+    QVERIFY(window->chapterOption(1)->isChecked());
+    press(Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Down);
+    QCOMPARE(window->selection(), PracticeSelection({Subject::AccountingPractice, 1, 3}));
+    clickButton(window, "Command1");
+    QVERIFY(r.page());
+    QCOMPARE(r.page()->selection(), PracticeSelection({Subject::AccountingPractice, 1, 3}));
 }
 
 QTEST_MAIN(PracticeTest)

@@ -22,12 +22,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cmath>
 
 Q_DECLARE_METATYPE(Subject)
 Q_DECLARE_METATYPE(SectionKind)
+Q_DECLARE_METATYPE(PracticeSelection)
 
 namespace {
 
@@ -76,6 +79,8 @@ qreal textContrast(QWidget *button)
 // A test's program on the practice road.
 struct Road : TestContext
 {
+    using TestContext::TestContext;
+
     ChapterWindow *enter(Subject subject)
     {
         windows.show(MainMenu::Id);
@@ -167,6 +172,8 @@ private Q_SLOTS:
     void practiceLeavesThePaperAlone();
     void closeBoxes_data();
     void closeBoxes();
+    void everyQuestionShowsWhole_data();
+    void everyQuestionShowsWhole();
     void pageDesigns();
     void windowLooks_data();
     void windowLooks();
@@ -643,6 +650,82 @@ void PracticeTest::closeBoxes()
     settle();
     QVERIFY(!r.windows.isLoaded(closed));
     QCOMPARE(r.visibleWindows(), visibleAfter);
+}
+
+void PracticeTest::everyQuestionShowsWhole_data()
+{
+    // Every set of the shipped content, on its own page.
+    QTest::addColumn<PracticeSelection>("selection");
+    QTest::addColumn<SectionKind>("kind");
+    const PracticeContent shipped;
+    for (Subject subject : allSubjects) {
+        const QList<ChapterCatalogue::Chapter> &chapters = ChapterCatalogue::chapters(subject);
+        for (int c = 1; c <= chapters.size(); ++c) {
+            for (int s = 0; s < chapters.at(c - 1).sections.size(); ++s) {
+                const PracticeSelection selection{subject, c, s};
+                for (SectionKind kind : allSections) {
+                    if (!shipped.set(kind, selection).isEmpty())
+                        QTest::addRow("%s %d/%d %s", qPrintable(subjectName(subject)), c, s,
+                                      qPrintable(PracticePages::idOf(kind)))
+                            << selection << kind;
+                }
+            }
+        }
+    }
+}
+
+void PracticeTest::everyQuestionShowsWhole()
+{
+    QFETCH(PracticeSelection, selection);
+    QFETCH(SectionKind, kind);
+    Road r(PracticeContent::DefaultRoot);
+    r.start(selection.subject, selection.chapter, selection.position);
+    PracticePage *page = kind == SectionKind::SingleChoice ? r.page() : r.switchTo(kind);
+    QVERIFY(page);
+    QuestionArea *area = page->area();
+    QPlainTextEdit *text = area->textBox();
+    QScrollArea *options = area->optionsView();
+    AnswerPanel *answers = area->answers();
+    const QWidget *frameBox = page->findChild<QWidget *>(QStringLiteral("Frame1"));
+    const QRect frame(frameBox->mapTo(page, QPoint(0, 0)), frameBox->size());
+    for (int n = 1; n <= page->run().size(); ++n) {
+        QCOMPARE(page->run().current(), n);
+        QCoreApplication::processEvents();
+        const QString at = QStringLiteral("question %1").arg(n);
+        // The question, measured in the box's own font at the width its lines wrap to, fits
+        // the box, and there is nothing to scroll.
+        const int margin = qCeil(text->document()->documentMargin());
+        const int width = text->viewport()->width() - 2 * margin;
+        const QString stem = page->run().question().stem;
+        const int needed = QFontMetrics(text->font()).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, stem).height();
+        QVERIFY2(needed <= text->viewport()->height() - 2 * margin, qPrintable(at));
+        QCOMPARE(text->verticalScrollBar()->maximum(), 0);
+        // A question that fits its measured box keeps it.
+        if (needed + 2 * margin + 2 * text->frameWidth() <= Ui::px(1455))
+            QCOMPARE(text->height(), Ui::px(1455));
+        // Below it every answer shows whole, inside the question frame, above the buttons.
+        QVERIFY2(text->geometry().bottom() < options->geometry().top(), qPrintable(at));
+        QCOMPARE(options->verticalScrollBar()->maximum(), 0);
+        for (int i = 0; i < answers->buttonCount(); ++i) {
+            QWidget *row = answers->row(i);
+            QVERIFY2(row->heightForWidth(row->width()) <= row->height(), qPrintable(at));
+            QVERIFY2(row->geometry().bottom() < options->viewport()->height(), qPrintable(at));
+        }
+        const QRect answersOnPage(options->mapTo(page, QPoint(0, 0)), options->size());
+        QVERIFY2(answersOnPage.bottom() <= frame.bottom(), qPrintable(at));
+        QVERIFY2(answersOnPage.bottom() < area->previousButton()->mapTo(page, QPoint(0, 0)).y(), qPrintable(at));
+        // The indefinite-choice boxes stand 600 twips apart, further only below a box
+        // whose text needs more room.
+        if (kind == SectionKind::IndefiniteChoice) {
+            const int textGrowth = text->height() - Ui::px(1455);
+            QCOMPARE(answers->row(0)->mapTo(page, QPoint(0, 0)).y() - frame.y(), Ui::px(2040) + textGrowth);
+            for (int i = 1; i < answers->buttonCount(); ++i) {
+                const QRect above = answers->row(i - 1)->geometry();
+                QCOMPARE(answers->row(i)->y() - above.y(), Ui::px(600) + above.height() - Ui::px(255));
+            }
+        }
+        page->area()->nextButton()->click();
+    }
 }
 
 void PracticeTest::pageDesigns()

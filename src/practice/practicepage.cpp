@@ -32,7 +32,7 @@ const QList<PracticePageDesign> &designs()
                       15.75, Ends::HintWindow});
         pages.append({QStringLiteral("Form11"), SectionKind::IndefiniteChoice, 9975, 6480, 1080, 5880, true,
                       QStringLiteral("Label1"), QStringLiteral("Check1"), 0, QStringLiteral("你的选择："), Ui::Song,
-                      15.75, Ends::HintWindow});
+                      15.75, Ends::HintWindow, 600});
         return pages;
     }();
     return list;
@@ -128,6 +128,12 @@ void PracticePage::buildArea()
         {QStringLiteral("next"), QRect(6600, row, 855, 375)},
         {QStringLiteral("feedback"), m_design.prompt.isEmpty() ? QRect(120, row, 3615, 375) : QRect(1200, row, 975, 375)},
     };
+    if (m_design.rowStep > 0) {
+        for (int i = 0; i < 4; ++i)
+            d.places.insert(QStringLiteral("option%1").arg(i), QRect(240, 2040 + i * m_design.rowStep, 9495, 255));
+    }
+    // A long question shows whole: the page has room below its answers.
+    d.textGrows = true;
     d.names = {
         {QStringLiteral("text"), m_design.questionName}, {QStringLiteral("analysis"), QStringLiteral("Command1")},
         {QStringLiteral("previous"), QStringLiteral("cmd_0")}, {QStringLiteral("next"), QStringLiteral("cmd_1")},

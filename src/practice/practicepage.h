@@ -32,6 +32,9 @@ struct PracticePageDesign
     QString feedbackFont;
     qreal feedbackPoints = 12;
     Ends ends = Ends::MessageBox;
+    // Where the answer rows stand when the page places them: 255 twips high, this far
+    // apart, the first at the options' top; 0 lets them stack.
+    int rowStep = 0;
 };
 
 namespace PracticePages {

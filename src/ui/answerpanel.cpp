@@ -121,28 +121,34 @@ void AnswerPanel::changeEvent(QEvent *event)
 
 int AnswerPanel::arrange(int width, bool place) const
 {
-    int growth = 0;
-    int bottom = 0;
+    QList<QRect> places;
+    QList<int> needed;
     for (int i = 0; i < m_rows.size(); ++i) {
         const QRect design = m_places.rows.at(i);
         const QRect at = Ui::rect(design.x(), design.y(), design.width(), design.height());
         const int rowWidth = qMax(0, qMin(at.width(), width - at.x()));
-        int needed = m_rows.at(i)->heightForWidth(rowWidth);
-        if (needed < 0)
-            needed = m_rows.at(i)->sizeHint().height();
-        const int extra = qMax(0, needed - at.height());
+        int height = m_rows.at(i)->heightForWidth(rowWidth);
+        if (height < 0)
+            height = m_rows.at(i)->sizeHint().height();
+        places << QRect(at.x(), at.y(), rowWidth, at.height());
+        needed << height;
+    }
+    const QList<QRect> grown = Ui::grownPlaces(places, needed);
+    int bottom = 0;
+    for (int i = 0; i < m_rows.size(); ++i) {
         if (place) {
-            m_rows.at(i)->setGeometry(at.x(), at.y() + growth, rowWidth, at.height() + extra);
+            m_rows.at(i)->setGeometry(grown.at(i));
             if (i < m_letters.size()) {
-                // A letter keeps its place but is never cut: some places are narrower than "A.".
+                // A letter keeps its place beside the middle of its row, but is never cut:
+                // some places are narrower than "A.".
                 const QRect l = m_places.letters.at(i);
-                QRect letter = Ui::rect(l.x(), l.y(), l.width(), l.height()).translated(0, growth + extra / 2);
+                const int shift = grown.at(i).y() - places.at(i).y() + (grown.at(i).height() - places.at(i).height()) / 2;
+                QRect letter = Ui::rect(l.x(), l.y(), l.width(), l.height()).translated(0, shift);
                 letter.setWidth(qMax(letter.width(), m_letters.at(i)->sizeHint().width()));
                 m_letters.at(i)->setGeometry(letter);
             }
         }
-        growth += extra;
-        bottom = qMax(bottom, at.bottom() + 1 + growth);
+        bottom = qMax(bottom, grown.at(i).bottom() + 1);
     }
     return bottom;
 }

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QtMath>
 
 namespace {
 
@@ -63,6 +66,9 @@ const QStringList &QuestionArea::roles()
 
 QuestionArea::QuestionArea(const Design &design, QWidget *parent)
     : QFrame(parent)
+    , m_textGrows(design.textGrows)
+    , m_textPlace(placeOf(design, QStringLiteral("text")))
+    , m_optionsPlace(placeOf(design, QStringLiteral("options")))
     , m_text(makeTextBox(design.textBox, this))
     , m_answers(new AnswerPanel(design.kind, answerPlaces(design)))
     , m_options(new QScrollArea(this))
@@ -70,13 +76,13 @@ QuestionArea::QuestionArea(const Design &design, QWidget *parent)
     Ui::setBackground(this, 0x00FFFFFF);
 
     m_text->setObjectName(nameOf(design, QStringLiteral("text")));
-    m_text->setGeometry(placeOf(design, QStringLiteral("text")));
+    m_text->setGeometry(m_textPlace);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Options can run to a journal entry of many lines: they scroll rather than clip.
     QScrollArea *scroll = m_options;
     scroll->setObjectName(nameOf(design, QStringLiteral("options")));
-    scroll->setGeometry(placeOf(design, QStringLiteral("options")));
+    scroll->setGeometry(m_optionsPlace);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -121,6 +127,7 @@ void QuestionArea::showQuestion(const QString &text, const std::array<QString, 4
 {
     m_text->setPlainText(text);
     m_answers->setOptionTexts(options);
+    fitText();
     m_answers->showAnswer(answer);
     // Every question opens at its beginning: option A must not be out of sight.
     m_text->verticalScrollBar()->setValue(0);
@@ -128,6 +135,47 @@ void QuestionArea::showQuestion(const QString &text, const std::array<QString, 4
     if (m_mark)
         m_mark->setChecked(marked);
     m_feedback->clear();
+}
+
+int QuestionArea::textHeight() const
+{
+    // Laid out as the text box lays out its lines: wrapped anywhere at the width left
+    // beside its scroll bar, inside its margins and frame.
+    int width = m_text->contentsRect().width();
+    if (m_text->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        width -= m_text->verticalScrollBar()->sizeHint().width();
+    const qreal margin = m_text->document()->documentMargin();
+    const qreal lineWidth = qMax<qreal>(1, width - 2 * margin);
+    QTextOption option;
+    option.setWrapMode(m_text->wordWrapMode());
+    qreal height = 0;
+    for (const QString &paragraph : m_text->toPlainText().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, m_text->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(lineWidth);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    return qCeil(height + 2 * margin) + 2 * m_text->frameWidth();
+}
+
+void QuestionArea::fitText()
+{
+    if (!m_textGrows)
+        return;
+    const int answers = m_answers->heightForWidth(m_optionsPlace.width());
+    const int room = qMax(0, m_optionsPlace.height() - answers);
+    const QList<QRect> grown = Ui::grownPlaces({m_textPlace, m_optionsPlace},
+                                               {qMin(textHeight(), m_textPlace.height() + room), answers});
+    m_text->setGeometry(grown.at(0));
+    // The answers move down into the room they left free; their place ends where it did.
+    QRect options = grown.at(1);
+    options.setBottom(qMax(m_optionsPlace.bottom(), options.top() + answers - 1));
+    m_options->setGeometry(options);
 }
 
 void QuestionArea::setVerdict(const QString &verdict)

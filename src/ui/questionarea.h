@@ -38,6 +38,9 @@ public:
         QHash<QString, QString> names;
         qreal feedbackPoints = 15.75;
         bool feedbackBold = false;
+        // The text box grows to show its whole text, into the room the answers leave
+        // free below them, and the answers move down by as much; otherwise it scrolls.
+        bool textGrows = false;
     };
 
     // The roles an area can place; every other role belongs to the window around it.
@@ -71,7 +74,13 @@ Q_SIGNALS:
 
 private:
     QPushButton *addButton(const Design &design, const QString &role, const QString &text);
+    // The height the text box needs to show its text whole.
+    int textHeight() const;
+    void fitText();
 
+    const bool m_textGrows;
+    const QRect m_textPlace;
+    const QRect m_optionsPlace;
     QPlainTextEdit *const m_text;
     AnswerPanel *const m_answers;
     QScrollArea *const m_options;

@@ -163,6 +163,19 @@ void setForeground(QWidget *widget, quint32 foreground)
     widget->setPalette(palette);
 }
 
+QList<QRect> grownPlaces(const QList<QRect> &places, const QList<int> &needed)
+{
+    QList<QRect> grown;
+    int growth = 0;
+    for (int i = 0; i < places.size(); ++i) {
+        const QRect at = places.at(i);
+        const int extra = qMax(0, needed.value(i) - at.height());
+        grown << QRect(at.x(), at.y() + growth, at.width(), at.height() + extra);
+        growth += extra;
+    }
+    return grown;
+}
+
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry)
 {
     auto *l = new QLabel(text, parent);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -51,6 +52,11 @@ void setClientSize(QWidget *window, int widthTwips, int heightTwips);
 void setColors(QWidget *widget, quint32 foreground, quint32 background);
 void setBackground(QWidget *widget, quint32 background);
 void setForeground(QWidget *widget, quint32 foreground);
+
+// Boxes that stand one below another at their measured places: each box whose content
+// needs more room than its place gives grows by as much, and moves every box below it
+// down by as much.
+QList<QRect> grownPlaces(const QList<QRect> &places, const QList<int> &needed);
 
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry);
 

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cmath>
@@ -172,6 +173,8 @@ private Q_SLOTS:
     void practiceLeavesThePaperAlone();
     void closeBoxes_data();
     void closeBoxes();
+    void namesShowWhole_data();
+    void namesShowWhole();
     void everyQuestionShowsWhole_data();
     void everyQuestionShowsWhole();
     void pageDesigns();
@@ -650,6 +653,48 @@ void PracticeTest::closeBoxes()
     settle();
     QVERIFY(!r.windows.isLoaded(closed));
     QCOMPARE(r.visibleWindows(), visibleAfter);
+}
+
+void PracticeTest::namesShowWhole_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::newRow("accounting") << Subject::AccountingPractice;
+    QTest::newRow("law") << Subject::EconomicLaw;
+}
+
+void PracticeTest::namesShowWhole()
+{
+    QFETCH(Subject, subject);
+    Road r;
+    ChapterWindow *window = r.enter(subject);
+    QVERIFY(window);
+    const QList<ChapterCatalogue::Chapter> &chapters = ChapterCatalogue::chapters(subject);
+    for (int c = 1; c <= chapters.size(); ++c) {
+        QRadioButton *option = window->chapterOption(c);
+        const QString name = chapters.at(c - 1).name;
+        // The name, measured in the option's own font, fits the room beside its indicator:
+        // on one line, or on as many as the option is high.
+        QStyleOptionButton look;
+        look.initFrom(option);
+        look.text = name;
+        const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option);
+        const QRect needed = QFontMetrics(option->font()).boundingRect(QRect(0, 0, room.width(), 100000),
+                                                                        Qt::TextWordWrap, name);
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= option->height(), qPrintable(name));
+        // What the option draws fits it, inside its frame and clear of the option above.
+        QVERIFY2(option->sizeHint().width() <= option->width() && option->sizeHint().height() <= option->height(),
+                 qPrintable(name));
+        QVERIFY2(option->parentWidget()->contentsRect().contains(option->geometry()), qPrintable(name));
+        if (c > 1)
+            QVERIFY2(window->chapterOption(c - 1)->geometry().bottom() < option->geometry().top(), qPrintable(name));
+
+        option->click();
+        QCoreApplication::processEvents();
+        QListWidget *sections = window->sectionList();
+        QCOMPARE(sections->count(), chapters.at(c - 1).sections.size());
+        QCOMPARE(rowsCutOff(sections), QString());
+        QVERIFY(!sections->horizontalScrollBar()->isVisible());
+    }
 }
 
 void PracticeTest::everyQuestionShowsWhole_data()

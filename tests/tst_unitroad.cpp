@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -232,6 +233,16 @@ void UnitRoadTest::chooserListsTheSubjectsUnits()
     QCOMPARE(listed(), UnitCatalogue::units(Subject::AccountingPractice));
     QCOMPARE(listed().size(), 10);
     QCOMPARE(listed().last(), QStringLiteral("事业单位会计基础"));
+
+    // Every unit of both subjects shows whole in the drop-down list, in a row of its own.
+    for (Subject subject : {Subject::EconomicLaw, Subject::AccountingPractice}) {
+        chooser->subjectOption(subject)->click();
+        chooser->unitBox()->showPopup();
+        QCoreApplication::processEvents();
+        QCOMPARE(chooser->unitBox()->view()->model()->rowCount(), UnitCatalogue::units(subject).size());
+        QCOMPARE(rowsCutOff(chooser->unitBox()->view()), QString());
+        chooser->unitBox()->hidePopup();
+    }
 
     // A unit chosen or typed gives way to the first unit of the other subject, and the
     // list never repeats an item.

@@ -1,6 +1,7 @@
 #include "chapterwindow.h"
 
 #include "appcontext.h"
+#include "listrows.h"
 #include "messageservice.h"
 #include "practicecontent.h"
 #include "practicepage.h"
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -23,6 +26,57 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &title, const 
     box->setGeometry(place);
     return box;
 }
+
+// A chapter option whose name, where it is longer than its line, goes on to a second
+// line after the last enumeration comma that leaves the first line short enough (or, in a
+// name without one, after the last character that fits), and is as high as its lines.
+class ChapterOption : public QRadioButton
+{
+public:
+    ChapterOption(const QString &name, QWidget *parent)
+        : QRadioButton(name, parent)
+    {
+    }
+
+    QSize sizeHint() const override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QSize text = fontMetrics().size(0, shown());
+        return style()->sizeFromContents(QStyle::CT_RadioButton, &option, text, this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = shown();
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    }
+
+private:
+    QString shown() const
+    {
+        const QString name = text();
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int room = width() - (style()->sizeFromContents(QStyle::CT_RadioButton, &option, QSize(1, 1), this).width() - 1);
+        const QFontMetrics metrics = fontMetrics();
+        if (metrics.horizontalAdvance(name) <= room)
+            return name;
+        int lastFit = 0;
+        int lastComma = 0;
+        for (int i = 1; i <= name.size() && metrics.horizontalAdvance(name.left(i)) <= room; ++i) {
+            lastFit = i;
+            if (name.at(i - 1) == QChar(0x3001))
+                lastComma = i;
+        }
+        const int cut = lastComma > 0 ? lastComma : lastFit;
+        return cut > 0 ? name.left(cut) + QLatin1Char('\n') + name.mid(cut) : name;
+    }
+};
 
 } // namespace
 
@@ -53,22 +107,31 @@ ChapterWindow::ChapterWindow(AppContext &context, Subject subject)
     Ui::setForeground(sections, 0x00000000);
 
     const QList<ChapterCatalogue::Chapter> &catalogue = ChapterCatalogue::chapters(subject);
+    QList<QRect> places;
+    QList<int> needed;
     for (int c = 1; c <= catalogue.size(); ++c) {
-        auto *option = new QRadioButton(catalogue.at(c - 1).name, chapters);
+        auto *option = new ChapterOption(catalogue.at(c - 1).name, chapters);
         option->setObjectName(QStringLiteral("Optton_%1").arg(c));
-        option->setGeometry(Ui::rect(120, 240 + (c - 1) * 480, 2955, 375));
         option->setFont(Ui::font(Ui::Song, 9, true));
+        places << Ui::rect(120, 240 + (c - 1) * 480, 2955, 375);
+        option->setGeometry(places.constLast());
+        needed << option->sizeHint().height();
         // A chapter is chosen by the candidate's click; a choice made by code shows the
         // same way through chooseChapter().
         connect(option, &QRadioButton::clicked, this, [this, c] { chooseChapter(c); });
         m_chapters << option;
     }
+    // A name on two lines makes its option higher and moves the ones below it down.
+    const QList<QRect> grown = Ui::grownPlaces(places, needed);
+    for (int i = 0; i < m_chapters.size(); ++i)
+        m_chapters.at(i)->setGeometry(grown.at(i));
 
     m_sections->setParent(sections);
     m_sections->setObjectName(QStringLiteral("List1"));
     m_sections->setGeometry(Ui::rect(0, 240, 2895, 4920));
     m_sections->setFont(Ui::font(Ui::Song, 9));
     m_sections->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListRows::install(m_sections);
     connect(m_sections, &QListWidget::currentRowChanged, this, &ChapterWindow::chooseSection);
 
     QGroupBox *overview = frame(this, "Frame1", QStringLiteral("章节内容概述"), Ui::rect(6600, 120, 4935, 4935));

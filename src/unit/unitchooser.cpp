@@ -1,6 +1,7 @@
 #include "unitchooser.h"
 
 #include "appcontext.h"
+#include "listrows.h"
 #include "messageservice.h"
 #include "questionpage.h"
 #include "ui.h"
@@ -54,6 +55,7 @@ UnitChooser::UnitChooser(AppContext &context, UnitRoad road)
     m_units->setEditable(true);
     m_units->setInsertPolicy(QComboBox::NoInsert);
     m_units->setGeometry(Ui::rect(720, 480, 4095, 300));
+    ListRows::install(m_units);
     m_units->setEditText(QStringLiteral("Combo1"));
 
     auto *enter = new QPushButton(QStringLiteral("进入单元通关系统"), this);

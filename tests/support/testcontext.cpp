@@ -6,7 +6,9 @@
 #include "questionstate.h"
 #include "ui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QStyle>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -76,6 +78,26 @@ QRect drawnBox(QWidget *widget)
         }
     }
     return box;
+}
+
+QString rowsCutOff(QAbstractItemView *view)
+{
+    const QFontMetrics metrics(view->font());
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QRect inside = view->viewport()->rect();
+    int above = -1;
+    for (int r = 0; r < view->model()->rowCount(); ++r) {
+        const QModelIndex index = view->model()->index(r, 0);
+        const QString text = index.data().toString();
+        const QRect row = view->visualRect(index);
+        const int room = row.width() - 2 * margin;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, text);
+        if (needed.width() > room || needed.height() + 4 > row.height() || !inside.contains(row) || row.top() <= above)
+            return QStringLiteral("%1: needs %2×%3, row %4×%5 at %6")
+                .arg(text).arg(needed.width()).arg(needed.height()).arg(row.width()).arg(row.height()).arg(row.top());
+        above = row.bottom();
+    }
+    return {};
 }
 
 bool digitsCorrect(const QLabel *cell)

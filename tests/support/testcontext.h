@@ -38,6 +38,7 @@ struct TestContext
 
 inline const QString FixturePapers = QStringLiteral(":/fixtures/papers");
 
+class QAbstractItemView;
 class QLabel;
 
 // Lets windows that were unloaded go.
@@ -49,4 +50,8 @@ quint32 backOf(const QLabel *cell);
 // The box around what is drawn on a widget, as grabbed from the screen: the pixels that
 // stand out from its most frequent colour, its background.
 QRect drawnBox(QWidget *widget);
+// Whether every row of a list shows its text whole, measured in the list's own font at the
+// width its row gives it: with room above and below, inside the list's width and height,
+// each row below the one before. Empty when all do; else the first row that does not.
+QString rowsCutOff(QAbstractItemView *view);
 bool digitsCorrect(const QLabel *cell);

@@ -6,7 +6,7 @@
 #include "paperlibrary.h"
 #include "programtimes.h"
 #include "questionstore.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,8 +58,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     // Set up as main sets it up, so that the pages measure and paint with the same fonts.
-    Ui::installFonts();
-    Ui::installTranslations(app);
+    Screen::installFonts();
+    Screen::installTranslations(app);
 
     // First, while the process holds no more than the program would.
     const ProgramMemory memory = measureMemory();

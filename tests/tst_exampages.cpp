@@ -12,7 +12,7 @@
 #include "questionstate.h"
 #include "resultwindow.h"
 #include "pagedriver.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ui.h"
+#include "screen.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -37,8 +37,8 @@ private Q_SLOTS:
 
 void LocalisationTest::initTestCase()
 {
-    Ui::installFontSubstitutions();
-    Ui::installTranslations(*qApp);
+    Screen::installFontSubstitutions();
+    Screen::installTranslations(*qApp);
 }
 
 void LocalisationTest::standardButtons()
@@ -77,7 +77,7 @@ void LocalisationTest::songKeepsColumns_data()
 void LocalisationTest::songKeepsColumns()
 {
     QFETCH(QString, latin);
-    const QFontMetricsF metrics(Ui::font(Ui::Song, 12));
+    const QFontMetricsF metrics(Screen::font(Screen::Song, 12));
     QCOMPARE(metrics.horizontalAdvance(latin), metrics.horizontalAdvance(QStringLiteral("中")));
 }
 

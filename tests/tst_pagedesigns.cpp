@@ -7,7 +7,7 @@
 #include "paperlayout.h"
 #include "questionpage.h"
 #include "testcontext.h"
-#include "ui.h"
+#include "screen.h"
 #include "unitpage.h"
 
 #include <QGroupBox>
@@ -102,7 +102,7 @@ void PageDesignsTest::everyDesign()
             auto *bar = page->findChild<QLabel *>(tab.barName);
             auto *caption = page->findChild<QLabel *>(tab.captionName);
             QVERIFY2(bar && caption, qPrintable(sectionName(tab.section)));
-            QCOMPARE(bar->geometry(), Ui::rect(design.tabBarLeft, tab.top, 4215, 495));
+            QCOMPARE(bar->geometry(), Screen::rect(design.tabBarLeft, tab.top, 4215, 495));
             QVERIFY2(column.contains(bar->geometry().topLeft()), qPrintable(tab.barName));
             QCOMPARE(caption->text(), sectionName(tab.section));
         }
@@ -175,15 +175,15 @@ void PageDesignsTest::placesThePagesGive()
 
     QCOMPARE(answers->buttonCount(), rowTops.size());
     for (int i = 0; i < rowTops.size(); ++i) {
-        QCOMPARE(answers->row(i)->mapTo(frame, QPoint(0, 0)).y(), Ui::px(rowTops.at(i)));
-        QCOMPARE(answers->row(i)->height(), Ui::px(rowTops.size() == 2 ? 375 : 735));
+        QCOMPARE(answers->row(i)->mapTo(frame, QPoint(0, 0)).y(), Screen::px(rowTops.at(i)));
+        QCOMPARE(answers->row(i)->height(), Screen::px(rowTops.size() == 2 ? 375 : 735));
     }
     for (int i = 0; i < 4; ++i) {
         QLabel *letter = answers->letter(i);
         QCOMPARE(letter != nullptr, !letterTops.isEmpty());
         if (letter) {
             QCOMPARE(letter->text(), QStringLiteral("%1.").arg(QChar(u'A' + i)));
-            QCOMPARE(letter->mapTo(frame, QPoint(0, 0)).y(), Ui::px(letterTops.at(i)));
+            QCOMPARE(letter->mapTo(frame, QPoint(0, 0)).y(), Screen::px(letterTops.at(i)));
         }
     }
     if (rowTops.size() == 2) {
@@ -206,22 +206,22 @@ void PageDesignsTest::placesThePagesGive()
     QCOMPARE(photo != nullptr, photoLeft >= 0);
     QCOMPARE(rule != nullptr, photoLeft >= 0);
     if (photo) {
-        QCOMPARE(photo->geometry(), Ui::rect(photoLeft, 600, 1335, 1455));
+        QCOMPARE(photo->geometry(), Screen::rect(photoLeft, 600, 1335, 1455));
         QVERIFY(photo->text().isEmpty() && photo->pixmap().isNull());
         // The rule runs from 2400, 600 to 9960, 600 in the heading's colour.
-        QCOMPARE(rule->geometry().topLeft(), QPoint(Ui::px(2400), Ui::px(600)));
-        QCOMPARE(rule->geometry().right() + 1, Ui::px(9960));
-        QCOMPARE(rule->palette().color(QPalette::Window), Ui::color(0x00FF8080));
+        QCOMPARE(rule->geometry().topLeft(), QPoint(Screen::px(2400), Screen::px(600)));
+        QCOMPARE(rule->geometry().right() + 1, Screen::px(9960));
+        QCOMPARE(rule->palette().color(QPalette::Window), Screen::color(0x00FF8080));
     }
 
     if (screenPosition.x() >= 0)
-        QCOMPARE(page->geometry().topLeft(), QPoint(Ui::px(screenPosition.x()), Ui::px(screenPosition.y())));
+        QCOMPARE(page->geometry().topLeft(), QPoint(Screen::px(screenPosition.x()), Screen::px(screenPosition.y())));
 
     auto *holder = page->findChild<QGroupBox *>(QStringLiteral("Frame1"));
     QCOMPARE(holder != nullptr, outerFrame);
     if (holder) {
         QCOMPARE(holder->title(), QStringLiteral("Frame1"));
-        QCOMPARE(holder->geometry(), Ui::rect(0, 0, 15135, 9735));
+        QCOMPARE(holder->geometry(), Screen::rect(0, 0, 15135, 9735));
         for (const char *name : {"Label1", "Label2", "Command1", "Label56", "Frame2"})
             QCOMPARE(page->findChild<QWidget *>(QLatin1String(name))->parentWidget(), holder);
     }
@@ -239,13 +239,13 @@ void PageDesignsTest::aLongOptionMovesOnlyTheRowsBelowIt()
     answers->setOptionTexts({QStringLiteral("甲"), lines.join(QLatin1Char('\n')), QStringLiteral("丙"), QStringLiteral("丁")});
     QCoreApplication::processEvents();
     const auto top = [&](int i) { return answers->row(i)->mapTo(page->area(), QPoint(0, 0)).y(); };
-    QCOMPARE(top(0), Ui::px(3120));
-    QCOMPARE(top(1), Ui::px(3960));
-    const int growth = answers->row(1)->height() - Ui::px(735);
+    QCOMPARE(top(0), Screen::px(3120));
+    QCOMPARE(top(1), Screen::px(3960));
+    const int growth = answers->row(1)->height() - Screen::px(735);
     QVERIFY(growth > 0);
     QVERIFY(answers->optionText(1)->height() >= answers->optionText(1)->heightForWidth(answers->optionText(1)->width()));
-    QCOMPARE(top(2), Ui::px(4800) + growth);
-    QCOMPARE(top(3), Ui::px(5640) + growth);
+    QCOMPARE(top(2), Screen::px(4800) + growth);
+    QCOMPARE(top(3), Screen::px(5640) + growth);
     // The letter stays beside the middle of its row.
     const QLabel *letter = answers->letter(1);
     QCOMPARE(letter->geometry().center().y(), answers->row(1)->geometry().center().y());

@@ -12,7 +12,7 @@
 #include "practicepage.h"
 #include "questionarea.h"
 #include "subjectchooser.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -398,7 +398,7 @@ void PracticeTest::sectionWithoutSet()
     QCOMPARE(r.visibleWindows(), QStringList({page->objectName()}));
     // The greyed-out "试题评析" keeps its orange and can still be read on it.
     QVERIFY(!area->analysisButton()->isEnabled());
-    QCOMPARE(area->analysisButton()->palette().color(QPalette::Disabled, QPalette::Button), Ui::color(0x000080FF));
+    QCOMPARE(area->analysisButton()->palette().color(QPalette::Disabled, QPalette::Button), Screen::color(0x000080FF));
     QVERIFY2(textContrast(area->analysisButton()) >= 3.0,
              qPrintable(QString::number(textContrast(area->analysisButton()))));
 
@@ -746,8 +746,8 @@ void PracticeTest::everyQuestionShowsWhole()
         QVERIFY2(needed <= text->viewport()->height() - 2 * margin, qPrintable(at));
         QCOMPARE(text->verticalScrollBar()->maximum(), 0);
         // A question that fits its measured box keeps it.
-        if (needed + 2 * margin + 2 * text->frameWidth() <= Ui::px(1455))
-            QCOMPARE(text->height(), Ui::px(1455));
+        if (needed + 2 * margin + 2 * text->frameWidth() <= Screen::px(1455))
+            QCOMPARE(text->height(), Screen::px(1455));
         // Below it every answer shows whole, inside the question frame, above the buttons.
         QVERIFY2(text->geometry().bottom() < options->geometry().top(), qPrintable(at));
         QCOMPARE(options->verticalScrollBar()->maximum(), 0);
@@ -762,11 +762,11 @@ void PracticeTest::everyQuestionShowsWhole()
         // The indefinite-choice boxes stand 600 twips apart, further only below a box
         // whose text needs more room.
         if (kind == SectionKind::IndefiniteChoice) {
-            const int textGrowth = text->height() - Ui::px(1455);
-            QCOMPARE(answers->row(0)->mapTo(page, QPoint(0, 0)).y() - frame.y(), Ui::px(2040) + textGrowth);
+            const int textGrowth = text->height() - Screen::px(1455);
+            QCOMPARE(answers->row(0)->mapTo(page, QPoint(0, 0)).y() - frame.y(), Screen::px(2040) + textGrowth);
             for (int i = 1; i < answers->buttonCount(); ++i) {
                 const QRect above = answers->row(i - 1)->geometry();
-                QCOMPARE(answers->row(i)->y() - above.y(), Ui::px(600) + above.height() - Ui::px(255));
+                QCOMPARE(answers->row(i)->y() - above.y(), Screen::px(600) + above.height() - Screen::px(255));
             }
         }
         page->area()->nextButton()->click();
@@ -778,36 +778,36 @@ void PracticeTest::pageDesigns()
     // Places in twips, as the pages stand on screen.
     const auto at = [](const QWidget *w) {
         const QPoint p = w->mapTo(w->window(), QPoint(0, 0));
-        return Ui::rect(0, 0, 0, 0).translated(p).adjusted(0, 0, w->width(), w->height());
+        return Screen::rect(0, 0, 0, 0).translated(p).adjusted(0, 0, w->width(), w->height());
     };
     Road r;
     for (const PracticePageDesign &design : PracticePages::designs()) {
         auto *page = r.windows.touchAs<PracticePage>(design.id);
         QVERIFY(page);
-        QCOMPARE(page->size(), QSize(Ui::px(design.clientWidth), Ui::px(design.clientHeight)));
+        QCOMPARE(page->size(), QSize(Screen::px(design.clientWidth), Screen::px(design.clientHeight)));
         QCOMPARE(page->windowTitle(), QStringLiteral("考点练习"));
         for (const PracticePages::TypeButton &b : PracticePages::typeButtons()) {
             QPushButton *button = page->typeButton(b.kind);
             QCOMPARE(button->text(), b.caption);
-            QCOMPARE(at(button), Ui::rect(b.left, 360, 1575, 495));
-            QCOMPARE(button->font().family(), Ui::Hei);
+            QCOMPARE(at(button), Screen::rect(b.left, 360, 1575, 495));
+            QCOMPARE(button->font().family(), Screen::Hei);
             QCOMPARE(backColour(button) == 0x0000FFFFu, b.kind == design.kind);
         }
         const int row = design.bottomTop;
         QuestionArea *area = page->area();
-        QCOMPARE(at(area->analysisButton()), Ui::rect(3840, row, 1215, 375));
+        QCOMPARE(at(area->analysisButton()), Screen::rect(3840, row, 1215, 375));
         QCOMPARE(backColour(area->analysisButton()), 0x000080FFu);
-        QCOMPARE(at(area->previousButton()).top(), Ui::px(row));
+        QCOMPARE(at(area->previousButton()).top(), Screen::px(row));
         QCOMPARE(area->previousButton()->text(), QStringLiteral("上一题"));
         QCOMPARE(area->nextButton()->text(), QStringLiteral("下一题"));
         auto *back = page->findChild<QPushButton *>(QStringLiteral("Command5"));
-        QCOMPARE(at(back), Ui::rect(8880, row, 735, 375));
+        QCOMPARE(at(back), Screen::rect(8880, row, 735, 375));
         QCOMPARE(back->text(), QStringLiteral("返回"));
-        QCOMPARE(at(page->findChild<QWidget *>(QStringLiteral("Frame1"))), Ui::rect(0, design.areaTop, 9855, 4455));
+        QCOMPARE(at(page->findChild<QWidget *>(QStringLiteral("Frame1"))), Screen::rect(0, design.areaTop, 9855, 4455));
         QCOMPARE(area->feedback()->objectName(), QStringLiteral("Label3"));
         QCOMPARE(area->feedback()->font().family(), design.feedbackFont);
         QCOMPARE(area->feedback()->font().pointSizeF(), design.feedbackPoints);
-        QCOMPARE(area->feedback()->palette().color(QPalette::WindowText), Ui::color(0x000000FF));
+        QCOMPARE(area->feedback()->palette().color(QPalette::WindowText), Screen::color(0x000000FF));
         QCOMPARE(area->textBox()->objectName(), design.questionName);
         const auto *prompt = page->findChild<QLabel *>(QStringLiteral("Label2"));
         QCOMPARE(prompt ? prompt->text() : QString(), design.prompt);
@@ -849,23 +849,23 @@ void PracticeTest::windowLooks_data()
     const quint32 none = NoColour;
     QList<Row> rows = {
         {"subject chooser", "Form65", "", "考点练习", {5700, 3675}, {}, 0, false, none, none},
-        {"subject frame", "Form65", "Frame1", "请选择科目", noSize, Ui::Kai, 14.25, false, none, none},
-        {"enter", "Form65", "Command4", "进入考点练习系统", noSize, Ui::Kai, 12, false, none, 0x00C0FFFF},
-        {"subject chooser back", "Form65", "Command3", "返回", noSize, Ui::Kai, 12, false, none, 0x008080FF},
+        {"subject frame", "Form65", "Frame1", "请选择科目", noSize, Screen::Kai, 14.25, false, none, none},
+        {"enter", "Form65", "Command4", "进入考点练习系统", noSize, Screen::Kai, 12, false, none, 0x00C0FFFF},
+        {"subject chooser back", "Form65", "Command3", "返回", noSize, Screen::Kai, 12, false, none, 0x008080FF},
         {"accounting chapters", "Form2", "", "学习科目", {11760, 6495}, {}, 0, false, none, none},
         {"law chapters", "Form66", "", "学习科目", {11685, 6450}, {}, 0, false, none, none},
     };
     // The controls of the two chapter windows are alike.
     for (const char *window : {"Form2", "Form66"}) {
         rows += QList<Row>{
-            {"choice frame", window, "Frame2", "选择学习章节", noSize, Ui::Song, 12, false, 0x00C00000, none},
-            {"first chapter", window, "Optton_1", "", noSize, Ui::Song, 9, true, none, none},
+            {"choice frame", window, "Frame2", "选择学习章节", noSize, Screen::Song, 12, false, 0x00C00000, none},
+            {"first chapter", window, "Optton_1", "", noSize, Screen::Song, 9, true, none, none},
             {"last chapter", window, qstrcmp(window, "Form2") == 0 ? "Optton_10" : "Optton_7", "", noSize,
-             Ui::Song, 9, true, none, none},
-            {"overview frame", window, "Frame1", "章节内容概述", noSize, Ui::Song, 12, false, 0x00C00000, none},
-            {"overview", window, "Text1", "", noSize, Ui::Kai, 14.25, false, none, none},
-            {"start", window, "Command1", "本章节同步习题训练", noSize, Ui::Song, 15, true, none, none},
-            {"back", window, "Command3", "返回", noSize, Ui::Kai, 12, false, none, 0x008080FF},
+             Screen::Song, 9, true, none, none},
+            {"overview frame", window, "Frame1", "章节内容概述", noSize, Screen::Song, 12, false, 0x00C00000, none},
+            {"overview", window, "Text1", "", noSize, Screen::Kai, 14.25, false, none, none},
+            {"start", window, "Command1", "本章节同步习题训练", noSize, Screen::Song, 15, true, none, none},
+            {"back", window, "Command3", "返回", noSize, Screen::Kai, 12, false, none, 0x008080FF},
         };
     }
     for (const Row &r : rows)
@@ -890,7 +890,7 @@ void PracticeTest::windowLooks()
     QVERIFY(shown);
     if (control.isEmpty()) {
         QCOMPARE(shown->windowTitle(), text);
-        QCOMPARE(shown->size(), QSize(Ui::px(size.width()), Ui::px(size.height())));
+        QCOMPARE(shown->size(), QSize(Screen::px(size.width()), Screen::px(size.height())));
         return;
     }
     auto *widget = shown->findChild<QWidget *>(control);
@@ -903,7 +903,7 @@ void PracticeTest::windowLooks()
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().bold(), bold);
     if (foreground != NoColour)
-        QCOMPARE(widget->palette().color(QPalette::WindowText), Ui::color(foreground));
+        QCOMPARE(widget->palette().color(QPalette::WindowText), Screen::color(foreground));
     if (background != NoColour)
         QCOMPARE(backColour(widget), background);
 }
@@ -914,7 +914,7 @@ void PracticeTest::windowDesigns()
     r.windows.show(PracticeSubjectChooser::Id);
     auto *chooser = r.window<PracticeSubjectChooser>("Form65");
     QCOMPARE(chooser->windowTitle(), QStringLiteral("考点练习"));
-    QCOMPARE(chooser->size(), QSize(Ui::px(5700), Ui::px(3675)));
+    QCOMPARE(chooser->size(), QSize(Screen::px(5700), Screen::px(3675)));
     QCOMPARE(chooser->accountingOption()->text(), QStringLiteral("初级会计实务"));
     QCOMPARE(chooser->lawOption()->text(), QStringLiteral("经济法基础"));
     QCOMPARE(chooser->findChild<QPushButton *>(QStringLiteral("Command4"))->text(), QStringLiteral("进入考点练习系统"));
@@ -923,7 +923,7 @@ void PracticeTest::windowDesigns()
         auto *window = r.windows.touchAs<ChapterWindow>(ChapterWindow::idOf(subject));
         QCOMPARE(window->windowTitle(), QStringLiteral("学习科目"));
         QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("本章节同步习题训练"));
-        QCOMPARE(window->overviewBox()->font().family(), Ui::Kai);
+        QCOMPARE(window->overviewBox()->font().family(), Screen::Kai);
         QVERIFY(window->overviewBox()->isReadOnly());
         const QList<ChapterCatalogue::Chapter> &chapters = ChapterCatalogue::chapters(subject);
         for (int c = 1; c <= chapters.size(); ++c)
@@ -933,7 +933,7 @@ void PracticeTest::windowDesigns()
     HintWindow::showHint(r.context, EndHint);
     auto *hint = r.window<HintWindow>("Form58");
     QCOMPARE(hint->windowTitle(), QStringLiteral("提示"));
-    QCOMPARE(hint->size(), QSize(Ui::px(8010), Ui::px(1665)));
+    QCOMPARE(hint->size(), QSize(Screen::px(8010), Screen::px(1665)));
     // The whole hint fits above the button.
     auto *label = hint->findChild<QLabel *>(QStringLiteral("Label1"));
     QVERIFY(label->heightForWidth(label->width()) <= label->height());

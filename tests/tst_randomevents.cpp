@@ -3,7 +3,7 @@
 // replay those seeds, "random:24" for 24 fresh ones) and TESSIVO_CAMPAIGN_EVENTS (events
 // per seed) run a long one.
 #include "campaign.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <QApplication>
 #include <QTest>
@@ -78,9 +78,9 @@ void RandomEventsTest::initTestCase()
     // What main sets up for the whole application before the first window.
     QApplication::setApplicationName(QStringLiteral("Tessivo"));
     QApplication::setOrganizationName(QStringLiteral("Tessivo"));
-    Ui::installFontSubstitutions();
-    Ui::installTranslations(*qApp);
-    QApplication::setFont(Ui::font(Ui::Song, 9));
+    Screen::installFontSubstitutions();
+    Screen::installTranslations(*qApp);
+    QApplication::setFont(Screen::font(Screen::Song, 9));
     qtTestHandler = qInstallMessageHandler(dropHeadlessNotes);
 }
 

@@ -14,7 +14,7 @@
 #include "questionstate.h"
 #include "resultwindow.h"
 #include "pagedriver.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

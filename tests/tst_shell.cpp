@@ -10,7 +10,7 @@
 #include "paperstart.h"
 #include "shelltexts.h"
 #include "syllabuswindow.h"
-#include "ui.h"
+#include "screen.h"
 #include "pagedriver.h"
 
 #include <QComboBox>
@@ -67,7 +67,7 @@ QStringList shownTexts(const QWidget *window)
 bool meaningless(const QString &text)
 {
     static const QRegularExpression word(QStringLiteral("^[A-Za-z]{2,}$"));
-    return word.match(text.trimmed()).hasMatch() && text.trimmed() != Ui::ProgramName;
+    return word.match(text.trimmed()).hasMatch() && text.trimmed() != Screen::ProgramName;
 }
 
 } // namespace

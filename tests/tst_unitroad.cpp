@@ -15,7 +15,7 @@
 #include "questionpage.h"
 #include "questionstate.h"
 #include "resultwindow.h"
-#include "ui.h"
+#include "screen.h"
 #include "unitbank.h"
 #include "unitcatalogue.h"
 #include "unitchooser.h"
@@ -180,13 +180,13 @@ void UnitRoadTest::chooserTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("family");
     QTest::addColumn<qreal>("points");
-    QTest::newRow("subject frame") << "Frame1" << "请选择科目" << Ui::Kai << 14.25;
-    QTest::newRow("accounting") << "Option1_0" << "初级会计实务" << Ui::Kai << 14.25;
-    QTest::newRow("law") << "Option1_1" << "经济法基础" << Ui::Kai << 14.25;
-    QTest::newRow("unit frame") << "Frame3" << "请选择单元" << Ui::Kai << 14.25;
-    QTest::newRow("unit box") << "Combo1" << "资产" << Ui::Song << 9.0;
-    QTest::newRow("enter") << "Command4" << "进入单元通关系统" << Ui::Kai << 12.0;
-    QTest::newRow("back") << "Command3" << "返回" << Ui::Kai << 12.0;
+    QTest::newRow("subject frame") << "Frame1" << "请选择科目" << Screen::Kai << 14.25;
+    QTest::newRow("accounting") << "Option1_0" << "初级会计实务" << Screen::Kai << 14.25;
+    QTest::newRow("law") << "Option1_1" << "经济法基础" << Screen::Kai << 14.25;
+    QTest::newRow("unit frame") << "Frame3" << "请选择单元" << Screen::Kai << 14.25;
+    QTest::newRow("unit box") << "Combo1" << "资产" << Screen::Song << 9.0;
+    QTest::newRow("enter") << "Command4" << "进入单元通关系统" << Screen::Kai << 12.0;
+    QTest::newRow("back") << "Command3" << "返回" << Screen::Kai << 12.0;
 }
 
 void UnitRoadTest::chooserTexts()
@@ -199,7 +199,7 @@ void UnitRoadTest::chooserTexts()
     UnitChooser *chooser = openChooser(t);
     QVERIFY(chooser);
     QCOMPARE(chooser->windowTitle(), QStringLiteral("单元通关"));
-    QCOMPARE(chooser->size(), QSize(Ui::px(7590), Ui::px(4470)));
+    QCOMPARE(chooser->size(), QSize(Screen::px(7590), Screen::px(4470)));
     auto *widget = chooser->findChild<QWidget *>(name);
     QVERIFY(widget);
     QString shown;
@@ -405,7 +405,7 @@ void UnitRoadTest::unitPageHeaderAndLook()
     QuestionPage *page = enterUnit(t, QStringLiteral("自拟的单元名称"));
     QVERIFY(page);
     QCOMPARE(page->windowTitle(), QStringLiteral("Tessivo"));
-    QCOMPARE(page->size(), QSize(Ui::px(14685), Ui::px(10065)));
+    QCOMPARE(page->size(), QSize(Screen::px(14685), Screen::px(10065)));
     const struct { const char *name; const char *text; quint32 color; qreal points; } header[] = {
         {"Label3", "通关单元：", 0x0000FFFF, 12},
         {"Label4", "自拟的单元名称", 0x0000FFFF, 12},
@@ -417,7 +417,7 @@ void UnitRoadTest::unitPageHeaderAndLook()
         QVERIFY2(label, line.name);
         QCOMPARE(label->text(), QString::fromUtf8(line.text));
         QCOMPARE(foregroundOf(label), line.color);
-        QCOMPARE(label->font().family(), Ui::Song);
+        QCOMPARE(label->font().family(), Screen::Song);
         QCOMPARE(label->font().pointSizeF(), line.points);
     }
     QVERIFY(!t.windows.isLoaded(QStringLiteral("Form16")));
@@ -431,7 +431,7 @@ void UnitRoadTest::unitPageHeaderAndLook()
     QVERIFY(t.session.countdown().isRunning());
     QCOMPARE(page->handInButton()->text(), QStringLiteral("交卷"));
     QVERIFY(page->analysisButton()->isVisible());
-    QCOMPARE(page->feedback()->height(), Ui::px(495));
+    QCOMPARE(page->feedback()->height(), Screen::px(495));
 
     // The keys walk from option D back to the hand-in button.
     const QList<QWidget *> order = {page->answers()->button(3), page->analysisButton(),

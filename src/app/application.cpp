@@ -4,7 +4,7 @@
 #include "mainmenu.h"
 #include "messageservice.h"
 #include "programparts.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,19 +14,19 @@
 
 void nameProgram()
 {
-    QApplication::setApplicationName(Ui::ProgramName);
-    QApplication::setOrganizationName(Ui::ProgramName);
+    QApplication::setApplicationName(Screen::ProgramName);
+    QApplication::setOrganizationName(Screen::ProgramName);
     // Links the windows to the menu entry, whose name and icon a desktop then shows.
-    QGuiApplication::setDesktopFileName(Ui::DesktopFileName);
+    QGuiApplication::setDesktopFileName(Screen::DesktopFileName);
     // Message boxes and other windows the program does not build itself.
-    QApplication::setWindowIcon(Ui::programIcon());
+    QApplication::setWindowIcon(Screen::programIcon());
 }
 
 int runApplication(QApplication &app)
 {
     nameProgram();
-    Ui::installFonts();
-    Ui::installTranslations(app);
+    Screen::installFonts();
+    Screen::installTranslations(app);
 
     const bool selfTest = QApplication::arguments().contains(QStringLiteral("--self-test"));
 

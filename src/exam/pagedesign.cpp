@@ -1,11 +1,11 @@
 #include "pagedesign.h"
 
-#include "ui.h"
+#include "screen.h"
 
 QRect PageDesign::place(const QString &role) const
 {
     const QRect twips = places.value(role);
-    return Ui::rect(twips.x(), twips.y(), twips.width(), twips.height());
+    return Screen::rect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 QString PageDesign::name(const QString &role) const
@@ -86,7 +86,7 @@ QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left,
     for (int n = first; n <= last; ++n) {
         const int i = n - first;
         cells.append({n, QStringLiteral("Label%1").arg(firstLabel + i),
-                      Ui::rect(left + 480 * (i % columns), top + 480 * (i / columns), 255, 255)});
+                      Screen::rect(left + 480 * (i % columns), top + 480 * (i / columns), 255, 255)});
     }
     return cells;
 }

@@ -12,7 +12,7 @@
 #include "paperlayout.h"
 #include "questionarea.h"
 #include "questionstate.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -33,10 +33,10 @@ QuestionPage::QuestionPage(AppContext &context, const PageDesign &design)
     , m_design(design)
 {
     setWindowTitle(design.windowTitle);
-    Ui::setClientSize(this, design.clientWidth, design.clientHeight);
-    Ui::setBackground(this, 0x00FFFFFF);
+    Screen::setClientSize(this, design.clientWidth, design.clientHeight);
+    Screen::setBackground(this, 0x00FFFFFF);
     if (design.screenPosition)
-        setGeometry(QRect(QPoint(Ui::px(design.screenPosition->x()), Ui::px(design.screenPosition->y())), size()));
+        setGeometry(QRect(QPoint(Screen::px(design.screenPosition->x()), Screen::px(design.screenPosition->y())), size()));
     if (design.places.contains(QStringLiteral("outerFrame"))) {
         // A frame that holds the whole page; its caption lies under the header band.
         auto *frame = new QGroupBox(m_design.name(QStringLiteral("outerFrame")), this);
@@ -52,7 +52,7 @@ QuestionPage::QuestionPage(AppContext &context, const PageDesign &design)
     m_handIn = new QPushButton(QStringLiteral("交卷"), m_body);
     m_handIn->setObjectName(m_design.name(QStringLiteral("handIn")));
     m_handIn->setGeometry(m_design.place(QStringLiteral("handIn")));
-    Ui::setBackground(m_handIn, 0x0080C0FF);
+    Screen::setBackground(m_handIn, 0x0080C0FF);
     connect(m_handIn, &QPushButton::clicked, this, [this] { ExamFlow::handInOrLeave(m_context); });
     buildLeftColumn();
     buildQuestionPanel();
@@ -85,7 +85,7 @@ bool QuestionPage::holds(int n) const
 QLabel *QuestionPage::addLabel(QWidget *parent, const QString &role, const QString &text)
 {
     // A place inside the question frame is measured from the frame, its parent.
-    return Ui::label(parent, m_design.name(role), text, m_design.place(role));
+    return Screen::label(parent, m_design.name(role), text, m_design.place(role));
 }
 
 QWidget *QuestionPage::roleWidget(const QString &role) const
@@ -99,43 +99,43 @@ QWidget *QuestionPage::roleWidget(const QString &role) const
 
 void QuestionPage::buildHeader()
 {
-    Ui::setBackground(addLabel(m_body, QStringLiteral("header")), 0x00FF0000);
+    Screen::setBackground(addLabel(m_body, QStringLiteral("header")), 0x00FF0000);
     // An empty photo box: the place of a candidate photo that the mock examination has not.
     if (m_design.places.contains(QStringLiteral("photo")))
         addLabel(m_body, QStringLiteral("photo"));
     for (const PageDesign::HeaderLine &line : m_design.headerLines) {
         QLabel *l = addLabel(m_body, line.role, line.text);
-        l->setFont(Ui::font(Ui::Song, line.points));
-        Ui::setForeground(l, line.color);
+        l->setFont(Screen::font(Screen::Song, line.points));
+        Screen::setForeground(l, line.color);
     }
 }
 
 void QuestionPage::buildClock()
 {
-    Ui::setBackground(addLabel(m_body, QStringLiteral("clockBox")), 0x0000FFFF);
+    Screen::setBackground(addLabel(m_body, QStringLiteral("clockBox")), 0x0000FFFF);
     QLabel *caption = addLabel(m_body, QStringLiteral("clockCaption"), QStringLiteral("剩余时间："));
-    caption->setFont(Ui::font(Ui::Song, 10.5));
-    Ui::setColors(caption, 0x000000FF, 0x0000FFFF);
+    caption->setFont(Screen::font(Screen::Song, 10.5));
+    Screen::setColors(caption, 0x000000FF, 0x0000FFFF);
     const struct { const char *role; Qt::Alignment align; } clock[] = {
         {"hours", Qt::AlignRight}, {"minutes", m_design.minutesAlignment}, {"seconds", Qt::AlignLeft}};
     for (const auto &c : clock) {
         QLabel *value = addLabel(m_body, QLatin1String(c.role));
-        value->setFont(Ui::font(Ui::Song, 12));
+        value->setFont(Screen::font(Screen::Song, 12));
         value->setAlignment(c.align | Qt::AlignVCenter);
-        Ui::setColors(value, 0x000000FF, 0x0000FFFF);
+        Screen::setColors(value, 0x000000FF, 0x0000FFFF);
         m_clock << value;
     }
     for (const char *role : {"colon1", "colon2"}) {
         QLabel *colon = addLabel(m_body, QLatin1String(role), QStringLiteral(":"));
-        colon->setFont(Ui::font(Ui::Song, 12));
+        colon->setFont(Screen::font(Screen::Song, 12));
         colon->setAlignment(Qt::AlignCenter);
-        Ui::setForeground(colon, 0x000000FF);
+        Screen::setForeground(colon, 0x000000FF);
     }
 }
 
 void QuestionPage::buildLeftColumn()
 {
-    Ui::setBackground(addLabel(m_body, QStringLiteral("background")), 0x00FFC0C0);
+    Screen::setBackground(addLabel(m_body, QStringLiteral("background")), 0x00FFC0C0);
     for (const PageDesign::Tab &tab : m_design.parts.tabs ? m_design.tabs : QList<PageDesign::Tab>()) {
         const auto open = [this, section = tab.section] {
             if (section != m_design.kind)
@@ -143,15 +143,15 @@ void QuestionPage::buildLeftColumn()
         };
         auto *bar = new ClickLabel({}, m_body);
         bar->setObjectName(tab.barName);
-        bar->setGeometry(Ui::rect(m_design.tabBarLeft, tab.top, 4215, 495));
-        Ui::setBackground(bar, 0x00FF8080);
+        bar->setGeometry(Screen::rect(m_design.tabBarLeft, tab.top, 4215, 495));
+        Screen::setBackground(bar, 0x00FF8080);
         connect(bar, &ClickLabel::clicked, this, open);
         auto *caption = new ClickLabel(sectionName(tab.section), m_body);
         caption->setObjectName(tab.captionName);
-        caption->setGeometry(Ui::rect(m_design.tabCaptionLeft, tab.top + 120, 1575, 255));
-        caption->setFont(Ui::font(Ui::Song, 9, true));
+        caption->setGeometry(Screen::rect(m_design.tabCaptionLeft, tab.top + 120, 1575, 255));
+        caption->setFont(Screen::font(Screen::Song, 9, true));
         caption->setAlignment(Qt::AlignCenter);
-        Ui::setColors(caption, 0x00000000, 0x00FF8080);
+        Screen::setColors(caption, 0x00000000, 0x00FF8080);
         connect(caption, &ClickLabel::clicked, this, open);
     }
 
@@ -162,14 +162,14 @@ void QuestionPage::buildLeftColumn()
 
     m_reminder = addLabel(m_body, QStringLiteral("reminder"), Reminder);
     m_reminder->setWordWrap(true);
-    m_reminder->setFont(Ui::font(Ui::Kai, 12));
-    Ui::setColors(m_reminder, 0x0000FFFF, 0x00FF0000);
+    m_reminder->setFont(Screen::font(Screen::Kai, 12));
+    Screen::setColors(m_reminder, 0x0000FFFF, 0x00FF0000);
     m_reminder->hide();
 
     const char *legend[] = {"说明：", "1.绿色背景代表当前题目；", "2.橙色背景代表标记题目；", "3.蓝色背景代表已做题目；"};
     for (int i = 0; i < 4; ++i) {
         QLabel *l = addLabel(m_body, QStringLiteral("legend%1").arg(i), QString::fromUtf8(legend[i]));
-        Ui::setColors(l, 0x000000FF, 0x00FFC0C0);
+        Screen::setColors(l, 0x000000FF, 0x00FFC0C0);
     }
 }
 
@@ -179,13 +179,13 @@ void QuestionPage::buildQuestionPanel()
     m_area->setObjectName(m_design.name(QStringLiteral("frame")));
     m_area->setGeometry(m_design.place(QStringLiteral("frame")));
 
-    Ui::setBackground(addLabel(m_area, QStringLiteral("frameBar")), 0x00FF8080);
+    Screen::setBackground(addLabel(m_area, QStringLiteral("frameBar")), 0x00FF8080);
     QLabel *heading = addLabel(m_area, QStringLiteral("frameHeading"), QStringLiteral("试题"));
-    heading->setFont(Ui::font(Ui::Song, 10.5, true));
+    heading->setFont(Screen::font(Screen::Song, 10.5, true));
     heading->setAlignment(Qt::AlignCenter);
-    Ui::setColors(heading, 0x00000000, 0x00FF8080);
+    Screen::setColors(heading, 0x00000000, 0x00FF8080);
     if (m_design.places.contains(QStringLiteral("rule")))
-        Ui::setBackground(addLabel(m_area, QStringLiteral("rule")), 0x00FF8080);
+        Screen::setBackground(addLabel(m_area, QStringLiteral("rule")), 0x00FF8080);
 
     connect(m_area, &QuestionArea::answered, this, &QuestionPage::answer);
     connect(m_area, &QuestionArea::markClicked, this, &QuestionPage::mark);

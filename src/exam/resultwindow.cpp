@@ -5,7 +5,7 @@
 #include "examsession.h"
 #include "grading.h"
 #include "numbergrid.h"
-#include "ui.h"
+#include "screen.h"
 #include "windowregistry.h"
 
 #include <QLabel>
@@ -15,19 +15,19 @@ ResultWindow::ResultWindow(AppContext &context)
     : AppWindow(context, Id)
 {
     setWindowTitle(QStringLiteral("考试评判结果"));
-    resize(Ui::px(8430), Ui::px(3375));
+    resize(Screen::px(8430), Screen::px(3375));
 
     QList<NumberGrid::Cell> cells;
     for (int n = 1; n <= 61; ++n) {
         cells.append({n, QStringLiteral("Label10_%1").arg(n),
-                      Ui::rect(120 + 480 * ((n - 1) % 10), 120 + 360 * ((n - 1) / 10), 255, 255)});
+                      Screen::rect(120 + 480 * ((n - 1) % 10), 120 + 360 * ((n - 1) / 10), 255, 255)});
     }
     m_cells = new NumberGrid(this, cells);
 
-    Ui::label(this, QStringLiteral("Label1"), QStringLiteral("本次考试得分："), Ui::rect(5520, 480, 1335, 255));
-    m_score = Ui::label(this, QStringLiteral("Label2"), {}, Ui::rect(6960, 360, 855, 495));
-    m_score->setFont(Ui::font(Ui::Hei, 15.75, true));
-    Ui::setForeground(m_score, 0x000000FF);
+    Screen::label(this, QStringLiteral("Label1"), QStringLiteral("本次考试得分："), Screen::rect(5520, 480, 1335, 255));
+    m_score = Screen::label(this, QStringLiteral("Label2"), {}, Screen::rect(6960, 360, 855, 495));
+    m_score->setFont(Screen::font(Screen::Hei, 15.75, true));
+    Screen::setForeground(m_score, 0x000000FF);
 
     const struct { const char *name; const char *text; quint32 back; quint32 fore; int top; } legend[] = {
         {"Label77", "说明：", 0x0000FFFF, 0x00008000, 1080},
@@ -36,8 +36,8 @@ ResultWindow::ResultWindow(AppContext &context)
         {"Label3", "3.黄色字体代表做对题目；", QuestionState::AnsweredColor, QuestionState::CorrectColor, 2160},
     };
     for (const auto &line : legend) {
-        auto *l = Ui::label(this, QLatin1String(line.name), QString::fromUtf8(line.text), Ui::rect(5520, line.top, 2535, 255));
-        Ui::setColors(l, line.fore, line.back);
+        auto *l = Screen::label(this, QLatin1String(line.name), QString::fromUtf8(line.text), Screen::rect(5520, line.top, 2535, 255));
+        Screen::setColors(l, line.fore, line.back);
     }
 
     const struct { const char *name; const char *text; int left; int width; void (ResultWindow::*action)(); } buttons[] = {
@@ -49,7 +49,7 @@ ResultWindow::ResultWindow(AppContext &context)
     for (const auto &b : buttons) {
         auto *button = new QPushButton(QString::fromUtf8(b.text), this);
         button->setObjectName(QLatin1String(b.name));
-        button->setGeometry(Ui::rect(b.left, 2880, b.width, 375));
+        button->setGeometry(Screen::rect(b.left, 2880, b.width, 375));
         connect(button, &QPushButton::clicked, this, b.action);
         created << button;
     }
@@ -123,12 +123,12 @@ TimeNotice::TimeNotice(AppContext &context)
     : AppWindow(context, Id)
 {
     setWindowTitle(QStringLiteral("报警"));
-    Ui::setClientSize(this, 3960, 1980);
-    auto *text = Ui::label(this, QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"),
-                           Ui::rect(600, 480, 2895, 255));
-    text->setFont(Ui::font(Ui::Song, 12));
+    Screen::setClientSize(this, 3960, 1980);
+    auto *text = Screen::label(this, QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"),
+                           Screen::rect(600, 480, 2895, 255));
+    text->setFont(Screen::font(Screen::Song, 12));
     auto *close = new QPushButton(QStringLiteral("关闭窗口"), this);
     close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(Ui::rect(1200, 1320, 1455, 375));
+    close->setGeometry(Screen::rect(1200, 1320, 1455, 375));
     connect(close, &QPushButton::clicked, this, [this] { unloadSelf(); });
 }

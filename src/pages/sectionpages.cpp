@@ -1,7 +1,7 @@
 #include "examinationpages.h"
 
 #include "paperlayout.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <array>
 #include <optional>
@@ -211,7 +211,7 @@ PageDesign sectionPage(Subject subject, SectionKind kind)
     PageDesign design = singleChoice(subject);
     design.id = QLatin1String(instance.id);
     design.kind = kind;
-    design.windowTitle = Ui::ProgramName;
+    design.windowTitle = Screen::ProgramName;
     design.clientWidth = instance.clientWidth;
     design.clientHeight = instance.clientHeight;
     design.screenPosition = instance.screenPosition;

@@ -1,5 +1,5 @@
 #include "examinationpages.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ PageDesign singleChoice(Subject subject)
     design.id = accounting ? QStringLiteral("Form16") : QStringLiteral("Form72");
     design.subject = subject;
     design.kind = SectionKind::SingleChoice;
-    design.windowTitle = accounting ? QStringLiteral("全国会计专业技术资格考试") : Ui::ProgramName;
+    design.windowTitle = accounting ? QStringLiteral("全国会计专业技术资格考试") : Screen::ProgramName;
     design.headerLines = {
         {QStringLiteral("name"), QStringLiteral("考生姓名：模拟者"), 9},
         {QStringLiteral("ticket"), QStringLiteral("准考证号：11111111111111"), 9},

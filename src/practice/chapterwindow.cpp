@@ -6,7 +6,7 @@
 #include "practicecontent.h"
 #include "practicepage.h"
 #include "subjectchooser.h"
-#include "ui.h"
+#include "screen.h"
 #include "windowregistry.h"
 
 #include <QGroupBox>
@@ -93,18 +93,18 @@ ChapterWindow::ChapterWindow(AppContext &context, Subject subject)
 {
     setWindowTitle(QStringLiteral("学习科目"));
     if (subject == Subject::AccountingPractice)
-        Ui::setClientSize(this, 11760, 6495);
+        Screen::setClientSize(this, 11760, 6495);
     else
-        Ui::setClientSize(this, 11685, 6450);
+        Screen::setClientSize(this, 11685, 6450);
 
-    QGroupBox *choice = frame(this, "Frame2", QStringLiteral("选择学习章节"), Ui::rect(120, 120, 6375, 5775));
-    choice->setFont(Ui::font(Ui::Song, 12));
-    Ui::setForeground(choice, 0x00C00000);
-    QGroupBox *chapters = frame(choice, "Frame3", {}, Ui::rect(120, 360, 3135, 5295));
-    QGroupBox *sections = frame(choice, "Frame5", {}, Ui::rect(3360, 360, 2895, 5295));
+    QGroupBox *choice = frame(this, "Frame2", QStringLiteral("选择学习章节"), Screen::rect(120, 120, 6375, 5775));
+    choice->setFont(Screen::font(Screen::Song, 12));
+    Screen::setForeground(choice, 0x00C00000);
+    QGroupBox *chapters = frame(choice, "Frame3", {}, Screen::rect(120, 360, 3135, 5295));
+    QGroupBox *sections = frame(choice, "Frame5", {}, Screen::rect(3360, 360, 2895, 5295));
     // The blue is the frame's caption only.
-    Ui::setForeground(chapters, 0x00000000);
-    Ui::setForeground(sections, 0x00000000);
+    Screen::setForeground(chapters, 0x00000000);
+    Screen::setForeground(sections, 0x00000000);
 
     const QList<ChapterCatalogue::Chapter> &catalogue = ChapterCatalogue::chapters(subject);
     QList<QRect> places;
@@ -112,8 +112,8 @@ ChapterWindow::ChapterWindow(AppContext &context, Subject subject)
     for (int c = 1; c <= catalogue.size(); ++c) {
         auto *option = new ChapterOption(catalogue.at(c - 1).name, chapters);
         option->setObjectName(QStringLiteral("Optton_%1").arg(c));
-        option->setFont(Ui::font(Ui::Song, 9, true));
-        places << Ui::rect(120, 240 + (c - 1) * 480, 2955, 375);
+        option->setFont(Screen::font(Screen::Song, 9, true));
+        places << Screen::rect(120, 240 + (c - 1) * 480, 2955, 375);
         option->setGeometry(places.constLast());
         needed << option->sizeHint().height();
         // A chapter is chosen by the candidate's click; a choice made by code shows the
@@ -122,41 +122,41 @@ ChapterWindow::ChapterWindow(AppContext &context, Subject subject)
         m_chapters << option;
     }
     // A name on two lines makes its option higher and moves the ones below it down.
-    const QList<QRect> grown = Ui::grownPlaces(places, needed);
+    const QList<QRect> grown = Screen::grownPlaces(places, needed);
     for (int i = 0; i < m_chapters.size(); ++i)
         m_chapters.at(i)->setGeometry(grown.at(i));
 
     m_sections->setParent(sections);
     m_sections->setObjectName(QStringLiteral("List1"));
-    m_sections->setGeometry(Ui::rect(0, 240, 2895, 4920));
-    m_sections->setFont(Ui::font(Ui::Song, 9));
+    m_sections->setGeometry(Screen::rect(0, 240, 2895, 4920));
+    m_sections->setFont(Screen::font(Screen::Song, 9));
     m_sections->setSelectionMode(QAbstractItemView::SingleSelection);
     ListRows::install(m_sections);
     connect(m_sections, &QListWidget::currentRowChanged, this, &ChapterWindow::chooseSection);
 
-    QGroupBox *overview = frame(this, "Frame1", QStringLiteral("章节内容概述"), Ui::rect(6600, 120, 4935, 4935));
-    overview->setFont(Ui::font(Ui::Song, 12));
-    Ui::setForeground(overview, 0x00C00000);
+    QGroupBox *overview = frame(this, "Frame1", QStringLiteral("章节内容概述"), Screen::rect(6600, 120, 4935, 4935));
+    overview->setFont(Screen::font(Screen::Song, 12));
+    Screen::setForeground(overview, 0x00C00000);
     m_overview->setParent(overview);
     m_overview->setObjectName(QStringLiteral("Text1"));
-    m_overview->setGeometry(Ui::rect(120, 360, 4695, 4455));
-    m_overview->setFont(Ui::font(Ui::Kai, 14.25));
+    m_overview->setGeometry(Screen::rect(120, 360, 4695, 4455));
+    m_overview->setFont(Screen::font(Screen::Kai, 14.25));
     m_overview->setReadOnly(true);
     m_overview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_overview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    QGroupBox *startFrame = frame(this, "Frame4", {}, Ui::rect(6600, 5040, 4935, 735));
+    QGroupBox *startFrame = frame(this, "Frame4", {}, Screen::rect(6600, 5040, 4935, 735));
     auto *start = new QPushButton(QStringLiteral("本章节同步习题训练"), startFrame);
     start->setObjectName(QStringLiteral("Command1"));
-    start->setGeometry(Ui::rect(840, 120, 3255, 495));
-    start->setFont(Ui::font(Ui::Song, 15, true));
+    start->setGeometry(Screen::rect(840, 120, 3255, 495));
+    start->setFont(Screen::font(Screen::Song, 15, true));
     connect(start, &QPushButton::clicked, this, &ChapterWindow::startPractice);
 
     auto *back = new QPushButton(QStringLiteral("返回"), this);
     back->setObjectName(QStringLiteral("Command3"));
-    back->setGeometry(Ui::rect(10800, 6000, 615, 375));
-    back->setFont(Ui::font(Ui::Kai, 12));
-    Ui::setBackground(back, 0x008080FF);
+    back->setGeometry(Screen::rect(10800, 6000, 615, 375));
+    back->setFont(Screen::font(Screen::Kai, 12));
+    Screen::setBackground(back, 0x008080FF);
     connect(back, &QPushButton::clicked, this, &ChapterWindow::goBack);
 }
 

@@ -1,7 +1,7 @@
 #include "hintwindow.h"
 
 #include "appcontext.h"
-#include "ui.h"
+#include "screen.h"
 #include "windowregistry.h"
 
 #include <QLabel>
@@ -14,20 +14,20 @@ const QString HintWindow::EndHint =
 
 HintWindow::HintWindow(AppContext &context)
     : AppWindow(context, Id)
-    , m_label(Ui::label(this, QStringLiteral("Label1"), QStringLiteral("   "), Ui::rect(120, 240, 5175, 495)))
+    , m_label(Screen::label(this, QStringLiteral("Label1"), QStringLiteral("   "), Screen::rect(120, 240, 5175, 495)))
 {
     setWindowTitle(QStringLiteral("提示"));
-    Ui::setClientSize(this, 8010, 1665);
-    Ui::setBackground(this, 0x0080C0FF);
-    Ui::setBackground(m_label, 0x0080C0FF);
-    m_label->setFont(Ui::font(Ui::Kai, 12));
+    Screen::setClientSize(this, 8010, 1665);
+    Screen::setBackground(this, 0x0080C0FF);
+    Screen::setBackground(m_label, 0x0080C0FF);
+    m_label->setFont(Screen::font(Screen::Kai, 12));
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *close = new QPushButton(QStringLiteral("关闭"), this);
     close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(Ui::rect(3600, 1200, 855, 375));
-    close->setFont(Ui::font(Ui::Kai, 12));
+    close->setGeometry(Screen::rect(3600, 1200, 855, 375));
+    close->setFont(Screen::font(Screen::Kai, 12));
     connect(close, &QPushButton::clicked, this, [this] { unloadSelf(); });
 }
 
@@ -41,7 +41,7 @@ void HintWindow::setText(const QString &text)
     m_label->setText(text);
     // A hint runs to two or three lines at the label's width: it takes the height it
     // needs above the button rather than being cut off.
-    m_label->setFixedHeight(qMax(Ui::px(495), m_label->heightForWidth(m_label->width())));
+    m_label->setFixedHeight(qMax(Screen::px(495), m_label->heightForWidth(m_label->width())));
 }
 
 void HintWindow::showHint(AppContext &context, const QString &text)

@@ -7,7 +7,7 @@
 #include "messageservice.h"
 #include "questionarea.h"
 #include "subjectchooser.h"
-#include "ui.h"
+#include "screen.h"
 #include "windowregistry.h"
 
 #include <QAbstractButton>
@@ -24,14 +24,14 @@ const QList<PracticePageDesign> &designs()
     static const QList<PracticePageDesign> list = [] {
         QList<PracticePageDesign> pages;
         pages.append({QStringLiteral("Form6"), SectionKind::SingleChoice, 9870, 6615, 1200, 6000, false,
-                      QStringLiteral("Text1"), QStringLiteral("Optbutton"), 0, {}, Ui::Kai, 12, Ends::MessageBox});
+                      QStringLiteral("Text1"), QStringLiteral("Optbutton"), 0, {}, Screen::Kai, 12, Ends::MessageBox});
         pages.append({QStringLiteral("Form7"), SectionKind::MultipleChoice, 9960, 6525, 1080, 5880, false,
-                      QStringLiteral("Text1"), QStringLiteral("Check2"), 1, {}, Ui::Song, 10.5, Ends::MessageBox});
+                      QStringLiteral("Text1"), QStringLiteral("Check2"), 1, {}, Screen::Song, 10.5, Ends::MessageBox});
         pages.append({QStringLiteral("Form8"), SectionKind::TrueFalse, 9990, 6705, 1200, 6000, true,
-                      QStringLiteral("Label1"), QStringLiteral("Optbutton"), 0, QStringLiteral("你的判断："), Ui::Song,
+                      QStringLiteral("Label1"), QStringLiteral("Optbutton"), 0, QStringLiteral("你的判断："), Screen::Song,
                       15.75, Ends::HintWindow});
         pages.append({QStringLiteral("Form11"), SectionKind::IndefiniteChoice, 9975, 6480, 1080, 5880, true,
-                      QStringLiteral("Label1"), QStringLiteral("Check1"), 0, QStringLiteral("你的选择："), Ui::Song,
+                      QStringLiteral("Label1"), QStringLiteral("Check1"), 0, QStringLiteral("你的选择："), Screen::Song,
                       15.75, Ends::HintWindow, 600});
         return pages;
     }();
@@ -79,14 +79,14 @@ PracticePage::PracticePage(AppContext &context, const PracticePageDesign &design
     , m_design(design)
 {
     setWindowTitle(QStringLiteral("考点练习"));
-    Ui::setClientSize(this, design.clientWidth, design.clientHeight);
+    Screen::setClientSize(this, design.clientWidth, design.clientHeight);
     buildTopBand();
     buildArea();
 
     auto *back = new QPushButton(QStringLiteral("返回"), this);
     back->setObjectName(QStringLiteral("Command5"));
-    back->setGeometry(Ui::rect(8880, design.bottomTop, 735, 375));
-    back->setFont(Ui::font(Ui::Kai, 9));
+    back->setGeometry(Screen::rect(8880, design.bottomTop, 735, 375));
+    back->setFont(Screen::font(Screen::Kai, 9));
     connect(back, &QPushButton::clicked, this, &PracticePage::goBack);
 
     showQuestion();
@@ -97,15 +97,15 @@ void PracticePage::buildTopBand()
     auto *band = new QFrame(this);
     band->setObjectName(QStringLiteral("Frame2"));
     band->setFrameShape(QFrame::Box);
-    band->setGeometry(Ui::rect(0, 0, m_design.clientWidth, 1095));
+    band->setGeometry(Screen::rect(0, 0, m_design.clientWidth, 1095));
     for (const PracticePages::TypeButton &b : PracticePages::typeButtons()) {
         auto *button = new QPushButton(b.caption, band);
         button->setObjectName(b.name);
-        button->setGeometry(Ui::rect(b.left, 360, 1575, 495));
-        button->setFont(Ui::font(Ui::Hei, 12));
+        button->setGeometry(Screen::rect(b.left, 360, 1575, 495));
+        button->setFont(Screen::font(Screen::Hei, 12));
         // The page's own type is yellow and leads nowhere.
         if (b.kind == m_design.kind)
-            Ui::setBackground(button, 0x0000FFFF);
+            Screen::setBackground(button, 0x0000FFFF);
         else
             connect(button, &QPushButton::clicked, this, [this, kind = b.kind] { switchTo(kind); });
         m_typeButtons << button;
@@ -141,7 +141,7 @@ void PracticePage::buildArea()
     };
     m_area = new QuestionArea(d, this);
     m_area->setObjectName(QStringLiteral("questionArea"));
-    m_area->setGeometry(Ui::rect(0, m_design.areaTop, m_design.clientWidth, m_design.clientHeight - m_design.areaTop));
+    m_area->setGeometry(Screen::rect(0, m_design.areaTop, m_design.clientWidth, m_design.clientHeight - m_design.areaTop));
     // The page keeps the window's own colour around the question; only the text and the
     // options stand on white.
     m_area->setPalette(QPalette());
@@ -150,11 +150,11 @@ void PracticePage::buildArea()
     auto *frame = new QFrame(m_area);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(Ui::rect(0, 0, 9855, 4455));
+    frame->setGeometry(Screen::rect(0, 0, 9855, 4455));
     frame->lower();
 
     QPlainTextEdit *text = m_area->textBox();
-    text->setFont(Ui::font(Ui::Song, 14, m_design.questionLabel));
+    text->setFont(Screen::font(Screen::Song, 14, m_design.questionLabel));
     if (m_design.questionLabel) {
         text->setReadOnly(true);
         text->setFrameShape(QFrame::NoFrame);
@@ -173,17 +173,17 @@ void PracticePage::buildArea()
         answers->optionText(0)->setText(QStringLiteral("对"));
         answers->optionText(1)->setText(QStringLiteral("错"));
         for (int i = 0; i < 2; ++i)
-            answers->optionText(i)->setFont(Ui::font(Ui::Hei, 15, true));
+            answers->optionText(i)->setFont(Screen::font(Screen::Hei, 15, true));
     }
 
-    m_area->setFeedbackFont(Ui::font(m_design.feedbackFont, m_design.feedbackPoints));
+    m_area->setFeedbackFont(Screen::font(m_design.feedbackFont, m_design.feedbackPoints));
     if (!m_design.prompt.isEmpty())
-        Ui::label(m_area, QStringLiteral("Label2"), m_design.prompt, Ui::rect(120, row + 120, 975, 255));
+        Screen::label(m_area, QStringLiteral("Label2"), m_design.prompt, Screen::rect(120, row + 120, 975, 255));
 
     QPushButton *analysis = m_area->analysisButton();
     analysis->setText(QStringLiteral("试题评析"));
-    analysis->setFont(Ui::font(Ui::Hei, 10.5, true));
-    Ui::setBackground(analysis, 0x000080FF);
+    analysis->setFont(Screen::font(Screen::Hei, 10.5, true));
+    Screen::setBackground(analysis, 0x000080FF);
 
     connect(m_area, &QuestionArea::answered, this, &PracticePage::answer);
     connect(m_area, &QuestionArea::previousClicked, this, &PracticePage::previous);

@@ -2,7 +2,7 @@
 
 #include "appcontext.h"
 #include "chapterwindow.h"
-#include "ui.h"
+#include "screen.h"
 #include "windowregistry.h"
 
 #include <QGroupBox>
@@ -16,12 +16,12 @@ PracticeSubjectChooser::PracticeSubjectChooser(AppContext &context, const QStrin
     , m_law(new QRadioButton(subjectName(Subject::EconomicLaw)))
 {
     setWindowTitle(QStringLiteral("考点练习"));
-    Ui::setClientSize(this, 5700, 3675);
+    Screen::setClientSize(this, 5700, 3675);
 
     auto *subjects = new QGroupBox(QStringLiteral("请选择科目"), this);
     subjects->setObjectName(QStringLiteral("Frame1"));
-    subjects->setGeometry(Ui::rect(480, 240, 4695, 2415));
-    subjects->setFont(Ui::font(Ui::Kai, 14.25));
+    subjects->setGeometry(Screen::rect(480, 240, 4695, 2415));
+    subjects->setFont(Screen::font(Screen::Kai, 14.25));
     const struct { QRadioButton *option; const char *name; int top; } options[] = {
         {m_accounting, "Option1_0", 600},
         {m_law, "Option1_1", 1440},
@@ -29,21 +29,21 @@ PracticeSubjectChooser::PracticeSubjectChooser(AppContext &context, const QStrin
     for (const auto &o : options) {
         o.option->setParent(subjects);
         o.option->setObjectName(QLatin1String(o.name));
-        o.option->setGeometry(Ui::rect(960, o.top, 2775, 495));
+        o.option->setGeometry(Screen::rect(960, o.top, 2775, 495));
     }
 
     auto *enterButton = new QPushButton(QStringLiteral("进入考点练习系统"), this);
     enterButton->setObjectName(QStringLiteral("Command4"));
-    enterButton->setGeometry(Ui::rect(1560, 2880, 2535, 375));
-    enterButton->setFont(Ui::font(Ui::Kai, 12));
-    Ui::setBackground(enterButton, 0x00C0FFFF);
+    enterButton->setGeometry(Screen::rect(1560, 2880, 2535, 375));
+    enterButton->setFont(Screen::font(Screen::Kai, 12));
+    Screen::setBackground(enterButton, 0x00C0FFFF);
     connect(enterButton, &QPushButton::clicked, this, &PracticeSubjectChooser::enter);
 
     auto *back = new QPushButton(QStringLiteral("返回"), this);
     back->setObjectName(QStringLiteral("Command3"));
-    back->setGeometry(Ui::rect(4920, 3240, 615, 375));
-    back->setFont(Ui::font(Ui::Kai, 12));
-    Ui::setBackground(back, 0x008080FF);
+    back->setGeometry(Screen::rect(4920, 3240, 615, 375));
+    back->setFont(Screen::font(Screen::Kai, 12));
+    Screen::setBackground(back, 0x008080FF);
     connect(back, &QPushButton::clicked, this, &PracticeSubjectChooser::goBack);
 }
 

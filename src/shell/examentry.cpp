@@ -8,7 +8,7 @@
 #include "paperchooser.h"
 #include "paperstart.h"
 #include "mockexamination.h"
-#include "ui.h"
+#include "screen.h"
 #include "windowregistry.h"
 
 #include <QFrame>
@@ -21,24 +21,24 @@ ExamSubjectChooser::ExamSubjectChooser(AppContext &context)
     : AppWindow(context, Id)
 {
     setWindowTitle(QStringLiteral("全国会计专业技术资格无纸化考试"));
-    Ui::setClientSize(this, 9165, 4140);
-    Ui::setBackground(this, 0x00FFFFFF);
+    Screen::setClientSize(this, 9165, 4140);
+    Screen::setBackground(this, 0x00FFFFFF);
 
     auto *outline = new QFrame(this);
     outline->setObjectName(QStringLiteral("Shape1"));
-    outline->setGeometry(Ui::rect(240, 120, 8685, 3900));
+    outline->setGeometry(Screen::rect(240, 120, 8685, 3900));
     outline->setFrameShape(QFrame::Box);
 
-    auto *title = Ui::label(this, QStringLiteral("Label1"), Ui::ProgramName, Ui::rect(480, 240, 8205, 615));
-    title->setFont(Ui::font(Ui::Song, 21.75, true));
+    auto *title = Screen::label(this, QStringLiteral("Label1"), Screen::ProgramName, Screen::rect(480, 240, 8205, 615));
+    title->setFont(Screen::font(Screen::Song, 21.75, true));
     title->setAlignment(Qt::AlignCenter);
-    Ui::setForeground(title, 0x00800000);
+    Screen::setForeground(title, 0x00800000);
 
-    auto *hint = Ui::label(this, QStringLiteral("Label2"),
+    auto *hint = Screen::label(this, QStringLiteral("Label2"),
                            QStringLiteral("请您点击下列考试科目名称，进入无纸化考试模拟系统界面！"),
-                           Ui::rect(480, 1080, 8205, 375));
+                           Screen::rect(480, 1080, 8205, 375));
     hint->setAlignment(Qt::AlignCenter);
-    Ui::setColors(hint, 0x00FF0000, 0x00FFC0C0);
+    Screen::setColors(hint, 0x00FF0000, 0x00FFC0C0);
 
     const struct { const char *name; Subject subject; int left; } buttons[] = {
         {"Command1", Subject::AccountingPractice, 1440},
@@ -47,15 +47,15 @@ ExamSubjectChooser::ExamSubjectChooser(AppContext &context)
     for (const auto &b : buttons) {
         auto *button = new QPushButton(subjectName(b.subject), this);
         button->setObjectName(QLatin1String(b.name));
-        button->setGeometry(Ui::rect(b.left, 1800, 2415, 735));
-        Ui::setBackground(button, 0x00FF8080);
+        button->setGeometry(Screen::rect(b.left, 1800, 2415, 735));
+        Screen::setBackground(button, 0x00FF8080);
         connect(button, &QPushButton::clicked, this, [this, s = b.subject] { choose(s); });
     }
 
     auto *back = new ClickLabel({}, this);
     back->setObjectName(QStringLiteral("Image2"));
     back->setPixmap(QPixmap(QStringLiteral(":/data/art/back.png")));
-    back->setGeometry(Ui::px(9165) / 2 - 32, Ui::px(3000), 64, 32);
+    back->setGeometry(Screen::px(9165) / 2 - 32, Screen::px(3000), 64, 32);
     back->setCursor(Qt::PointingHandCursor);
     connect(back, &ClickLabel::clicked, this, &ExamSubjectChooser::goBack);
 }
@@ -83,19 +83,19 @@ LoginWindow::LoginWindow(AppContext &context)
 {
     // The login's title bar carries no text; an empty title would carry the program's name.
     setWindowTitle(QStringLiteral(" "));
-    Ui::setClientSize(this, 7785, 5925);
-    Ui::setBackground(this, 0x00FFC0C0);
+    Screen::setClientSize(this, 7785, 5925);
+    Screen::setBackground(this, 0x00FFC0C0);
 
-    auto *title = Ui::label(this, QStringLiteral("Label7"),
+    auto *title = Screen::label(this, QStringLiteral("Label7"),
                             QStringLiteral("全国会计专业技术资格无纸化考试考生答题系统 "),
-                            Ui::rect(240, 360, 7305, 495));
-    title->setFont(Ui::font(Ui::Hei, 14.25, true));
+                            Screen::rect(240, 360, 7305, 495));
+    title->setFont(Screen::font(Screen::Hei, 14.25, true));
     title->setAlignment(Qt::AlignCenter);
-    Ui::setForeground(title, 0x00FF0000);
+    Screen::setForeground(title, 0x00FF0000);
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Shape1"));
-    frame->setGeometry(Ui::rect(960, 1320, 5895, 2655));
+    frame->setGeometry(Screen::rect(960, 1320, 5895, 2655));
     frame->setFrameShape(QFrame::Box);
 
     const struct { const char *name; const char *text; int top; QLineEdit *field; const char *fieldName; } rows[] = {
@@ -103,31 +103,31 @@ LoginWindow::LoginWindow(AppContext &context)
         {"Label9", "证件号：", 2520, m_id, "Text2"},
     };
     for (const auto &row : rows) {
-        auto *caption = Ui::label(this, QLatin1String(row.name), QString::fromUtf8(row.text),
-                                  Ui::rect(1320, row.top + 60, 1335, 315));
-        caption->setFont(Ui::font(Ui::Song, 10.5));
+        auto *caption = Screen::label(this, QLatin1String(row.name), QString::fromUtf8(row.text),
+                                  Screen::rect(1320, row.top + 60, 1335, 315));
+        caption->setFont(Screen::font(Screen::Song, 10.5));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.field->setParent(this);
         row.field->setObjectName(QLatin1String(row.fieldName));
-        row.field->setGeometry(Ui::rect(2760, row.top, 3615, 405));
+        row.field->setGeometry(Screen::rect(2760, row.top, 3615, 405));
     }
 
     auto *login = new QPushButton(QStringLiteral("登 录"), this);
     login->setObjectName(QStringLiteral("Command1"));
-    login->setFont(Ui::font(Ui::Kai, 10.5, true));
-    login->setGeometry(Ui::rect(2520, 3240, 1215, 495));
+    login->setFont(Screen::font(Screen::Kai, 10.5, true));
+    login->setGeometry(Screen::rect(2520, 3240, 1215, 495));
     connect(login, &QPushButton::clicked, this, &LoginWindow::logIn);
 
     auto *resetButton = new QPushButton(QStringLiteral("重置"), this);
     resetButton->setObjectName(QStringLiteral("Command2"));
-    resetButton->setFont(Ui::font(Ui::Kai, 10.5, true));
-    resetButton->setGeometry(Ui::rect(4200, 3240, 1215, 495));
+    resetButton->setFont(Screen::font(Screen::Kai, 10.5, true));
+    resetButton->setGeometry(Screen::rect(4200, 3240, 1215, 495));
     connect(resetButton, &QPushButton::clicked, this, &LoginWindow::reset);
 
-    Ui::label(this, QStringLiteral("Label10"),
+    Screen::label(this, QStringLiteral("Label10"),
               QStringLiteral("说明：请使用准考证号：") + context.settings.ticketNumber + QStringLiteral("，证件号：")
                   + context.settings.idNumber,
-              Ui::rect(240, 4680, 7305, 375));
+              Screen::rect(240, 4680, 7305, 375));
 
     setTabOrder(m_ticket, m_id);
     setTabOrder(m_id, login);
@@ -144,7 +144,7 @@ void LoginWindow::logIn()
         unloadSelf();
         return;
     }
-    const auto answer = m_context.messages->show(this, Ui::ProgramName,
+    const auto answer = m_context.messages->show(this, Screen::ProgramName,
                                                  QStringLiteral("您输入的准考证号或证件号不正确，请修改或重新输入？"),
                                                  MessageService::Buttons::YesNo, MessageService::Icon::Exclamation);
     if (answer == MessageService::Answer::Yes) {
@@ -173,11 +173,11 @@ CandidateNotice::CandidateNotice(AppContext &context)
     , m_subjectLine(new QLabel(subjectLine(Subject::AccountingPractice), this))
     , m_timer(new QTimer(this))
 {
-    setWindowTitle(Ui::ProgramName);
-    Ui::setClientSize(this, 12285, 8130);
-    Ui::setBackground(this, 0x00FFC0C0);
+    setWindowTitle(Screen::ProgramName);
+    Screen::setClientSize(this, 12285, 8130);
+    Screen::setBackground(this, 0x00FFC0C0);
 
-    auto *photo = Ui::label(this, QStringLiteral("Image1"), {}, Ui::rect(360, 240, 1500, 1800));
+    auto *photo = Screen::label(this, QStringLiteral("Image1"), {}, Screen::rect(360, 240, 1500, 1800));
     photo->setPixmap(QPixmap(QStringLiteral(":/data/art/photo.png")));
     photo->setScaledContents(true);
 
@@ -188,7 +188,7 @@ CandidateNotice::CandidateNotice(AppContext &context)
         {"Label4", QStringLiteral("准考证号：") + context.settings.ticketNumber, 1440},
     };
     for (const auto &c : candidate)
-        Ui::label(this, QLatin1String(c.name), c.text, Ui::rect(2160, c.top, 4200, 300));
+        Screen::label(this, QLatin1String(c.name), c.text, Screen::rect(2160, c.top, 4200, 300));
 
     // A fixed display: the time before the start never changes.
     const struct { const char *name; const char *text; int left; int width; } clock[] = {
@@ -196,24 +196,24 @@ CandidateNotice::CandidateNotice(AppContext &context)
         {"Label5", "00", 10425, 315},          {"Label10", ":", 10740, 135}, {"Label9", "11", 10875, 315},
     };
     for (const auto &c : clock) {
-        auto *l = Ui::label(this, QLatin1String(c.name), QString::fromUtf8(c.text), Ui::rect(c.left, 480, c.width, 375));
-        l->setFont(Ui::font(Ui::Song, c.width > 1000 ? 12 : 10.5, c.width > 1000));
+        auto *l = Screen::label(this, QLatin1String(c.name), QString::fromUtf8(c.text), Screen::rect(c.left, 480, c.width, 375));
+        l->setFont(Screen::font(Screen::Song, c.width > 1000 ? 12 : 10.5, c.width > 1000));
         l->setAlignment(Qt::AlignCenter);
-        Ui::setColors(l, 0x000000FF, 0x0000FFFF);
+        Screen::setColors(l, 0x000000FF, 0x0000FFFF);
     }
 
-    auto *important = Ui::label(this, QStringLiteral("Label11"), QStringLiteral("全国会计专业技术资格无纸化考试重要提示"),
-                                Ui::rect(360, 2280, 11565, 495));
-    important->setFont(Ui::font(Ui::Song, 15, true));
+    auto *important = Screen::label(this, QStringLiteral("Label11"), QStringLiteral("全国会计专业技术资格无纸化考试重要提示"),
+                                Screen::rect(360, 2280, 11565, 495));
+    important->setFont(Screen::font(Screen::Song, 15, true));
     important->setAlignment(Qt::AlignCenter);
-    Ui::setColors(important, 0x000000FF, 0x00FFC0C0);
+    Screen::setColors(important, 0x000000FF, 0x00FFC0C0);
 
-    auto *rules = Ui::label(this, QStringLiteral("Label12"), QStringLiteral("考生须知"), Ui::rect(360, 2880, 11565, 375));
-    rules->setFont(Ui::font(Ui::Song, 12, true));
+    auto *rules = Screen::label(this, QStringLiteral("Label12"), QStringLiteral("考生须知"), Screen::rect(360, 2880, 11565, 375));
+    rules->setFont(Screen::font(Screen::Song, 12, true));
     rules->setAlignment(Qt::AlignCenter);
 
     m_subjectLine->setObjectName(QStringLiteral("Label13"));
-    m_subjectLine->setGeometry(Ui::rect(360, 3420, 11565, 315));
+    m_subjectLine->setGeometry(Screen::rect(360, 3420, 11565, 315));
 
     const QString indent(17, QLatin1Char(' '));
     const struct { const char *name; QString text; } lines[] = {
@@ -227,7 +227,7 @@ CandidateNotice::CandidateNotice(AppContext &context)
     };
     int top = 3840;
     for (const auto &line : lines) {
-        Ui::label(this, QLatin1String(line.name), line.text, Ui::rect(360, top, 11565, 315));
+        Screen::label(this, QLatin1String(line.name), line.text, Screen::rect(360, top, 11565, 315));
         top += 480;
     }
 

@@ -5,7 +5,7 @@
 #include "modechooser.h"
 #include "subjectchooser.h"
 #include "syllabuswindow.h"
-#include "ui.h"
+#include "screen.h"
 #include "unitchooser.h"
 #include "windowregistry.h"
 
@@ -16,17 +16,17 @@
 MainMenu::MainMenu(AppContext &context)
     : AppWindow(context, Id)
 {
-    setWindowTitle(Ui::ProgramName);
-    Ui::setClientSize(this, 7215, 7185);
+    setWindowTitle(Screen::ProgramName);
+    Screen::setClientSize(this, 7215, 7185);
 
-    auto *picture = Ui::label(this, QStringLiteral("Image1"), {}, QRect(0, 0, width(), height()));
+    auto *picture = Screen::label(this, QStringLiteral("Image1"), {}, QRect(0, 0, width(), height()));
     picture->setPixmap(QPixmap(QStringLiteral(":/data/art/menu.png")));
     picture->setScaledContents(true);
 
     // A frame of lines around the row of four, and one along the top.
     auto *frame = new QLabel(this);
     frame->setObjectName(QStringLiteral("Line2"));
-    frame->setGeometry(Ui::rect(480, 5160, 6255, 855));
+    frame->setGeometry(Screen::rect(480, 5160, 6255, 855));
     frame->setFrameShape(QFrame::Box);
     auto *top = new QLabel(this);
     top->setObjectName(QStringLiteral("Line1"));
@@ -49,9 +49,9 @@ MainMenu::MainMenu(AppContext &context)
     for (const auto &b : activityButtons) {
         auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
         button->setObjectName(QLatin1String(b.name));
-        button->setGeometry(Ui::rect(left, 5340, 1095, 495));
-        button->setFont(Ui::font(Ui::Kai, 12));
-        Ui::setBackground(button, 0x00C0FFFF);
+        button->setGeometry(Screen::rect(left, 5340, 1095, 495));
+        button->setFont(Screen::font(Screen::Kai, 12));
+        Screen::setBackground(button, 0x00C0FFFF);
         const QString target = b.target;
         if (b.leaves)
             connect(button, &QPushButton::clicked, this, [this, target] { leaveFor(target); });
@@ -62,23 +62,23 @@ MainMenu::MainMenu(AppContext &context)
 
     auto *quit = new QPushButton(QStringLiteral("退出"), this);
     quit->setObjectName(QStringLiteral("Command3"));
-    quit->setGeometry(Ui::rect(6135, 6660, 855, 375));
-    quit->setFont(Ui::font(Ui::Kai, 9));
-    Ui::setBackground(quit, 0x000080FF);
+    quit->setGeometry(Screen::rect(6135, 6660, 855, 375));
+    quit->setFont(Screen::font(Screen::Kai, 9));
+    Screen::setBackground(quit, 0x000080FF);
     connect(quit, &QPushButton::clicked, this, &MainMenu::endProgram);
 
     auto *web = new ClickLabel(QStringLiteral("Quorvel网址：") + context.settings.webAddress, this);
     web->showLinkCursor();
     web->setObjectName(QStringLiteral("Label2"));
-    web->setGeometry(Ui::rect(240, 6240, 3255, 255));
-    Ui::setColors(web, 0x00FF0000, 0x00FFC0C0);
+    web->setGeometry(Screen::rect(240, 6240, 3255, 255));
+    Screen::setColors(web, 0x00FF0000, 0x00FFC0C0);
     connect(web, &ClickLabel::clicked, this, [this] { m_context.openUrl(QUrl(m_context.settings.webAddress)); });
 
     auto *mail = new ClickLabel(QStringLiteral("联系邮箱：") + context.settings.mailAddress, this);
     mail->showLinkCursor();
     mail->setObjectName(QStringLiteral("Label5"));
-    mail->setGeometry(Ui::rect(3720, 6240, 3255, 255));
-    Ui::setColors(mail, 0x00C00000, 0x00FFC0C0);
+    mail->setGeometry(Screen::rect(3720, 6240, 3255, 255));
+    Screen::setColors(mail, 0x00C00000, 0x00FFC0C0);
     connect(mail, &ClickLabel::clicked, this, [this] {
         m_context.openUrl(QUrl(QStringLiteral("mailto:") + m_context.settings.mailAddress));
     });

@@ -5,7 +5,7 @@
 #include "examentry.h"
 #include "mainmenu.h"
 #include "paperchooser.h"
-#include "ui.h"
+#include "screen.h"
 #include "windowregistry.h"
 
 #include <QGroupBox>
@@ -19,47 +19,47 @@ ModeChooser::ModeChooser(AppContext &context)
     , m_description(new ClickLabel)
 {
     setWindowTitle(QStringLiteral("模拟考试"));
-    Ui::setClientSize(this, 7185, 4395);
+    Screen::setClientSize(this, 7185, 4395);
 
     auto *panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("Frame3"));
-    panel->setGeometry(Ui::rect(120, 120, 6945, 3495));
+    panel->setGeometry(Screen::rect(120, 120, 6945, 3495));
 
     auto *modes = new QGroupBox(QStringLiteral("请选择练习模式"), panel);
     modes->setObjectName(QStringLiteral("Frame1"));
-    modes->setFont(Ui::font(Ui::Kai, 14.25));
-    modes->setGeometry(Ui::rect(480, 360, 6015, 1575));
+    modes->setFont(Screen::font(Screen::Kai, 14.25));
+    modes->setGeometry(Screen::rect(480, 360, 6015, 1575));
 
     m_training->setParent(modes);
     m_training->setObjectName(QStringLiteral("Option1_0"));
-    m_training->setFont(Ui::font(Ui::Kai, 12));
-    m_training->setGeometry(Ui::rect(720, 720, 1935, 495));
+    m_training->setFont(Screen::font(Screen::Kai, 12));
+    m_training->setGeometry(Screen::rect(720, 720, 1935, 495));
     m_exam->setParent(modes);
     m_exam->setObjectName(QStringLiteral("Option1_1"));
-    m_exam->setFont(Ui::font(Ui::Kai, 12));
-    m_exam->setGeometry(Ui::rect(3480, 720, 1935, 495));
+    m_exam->setFont(Screen::font(Screen::Kai, 12));
+    m_exam->setGeometry(Screen::rect(3480, 720, 1935, 495));
     connect(m_training, &QRadioButton::toggled, this, &ModeChooser::showDescription);
 
     m_description->setParent(panel);
     m_description->setObjectName(QStringLiteral("Label2"));
-    m_description->setGeometry(Ui::rect(480, 2280, 4575, 855));
+    m_description->setGeometry(Screen::rect(480, 2280, 4575, 855));
     m_description->setWordWrap(true);
-    m_description->setFont(Ui::font(Ui::Kai, 10.5));
-    Ui::setBackground(m_description, 0x0080FFFF);
+    m_description->setFont(Screen::font(Screen::Kai, 10.5));
+    Screen::setBackground(m_description, 0x0080FFFF);
     m_description->showLinkCursor();
     connect(m_description, &ClickLabel::clicked, this,
             [this] { m_context.openUrl(QUrl(m_context.settings.webAddress)); });
 
     auto *ok = new QPushButton(QStringLiteral("确定"), panel);
     ok->setObjectName(QStringLiteral("Command4"));
-    ok->setGeometry(Ui::rect(5295, 2400, 1215, 615));
-    ok->setFont(Ui::font(Ui::Kai, 12));
-    Ui::setBackground(ok, 0x00C0FFFF);
+    ok->setGeometry(Screen::rect(5295, 2400, 1215, 615));
+    ok->setFont(Screen::font(Screen::Kai, 12));
+    Screen::setBackground(ok, 0x00C0FFFF);
     connect(ok, &QPushButton::clicked, this, &ModeChooser::confirm);
 
     auto *back = new QPushButton(QStringLiteral("返回"), this);
     back->setObjectName(QStringLiteral("Command1"));
-    back->setGeometry(Ui::rect(5880, 3780, 1095, 435));
+    back->setGeometry(Screen::rect(5880, 3780, 1095, 435));
     connect(back, &QPushButton::clicked, this, &ModeChooser::goBack);
 }
 

@@ -7,7 +7,7 @@
 #include "paperstart.h"
 #include "shelltexts.h"
 #include "mockexamination.h"
-#include "ui.h"
+#include "screen.h"
 #include "windowregistry.h"
 
 #include <QComboBox>
@@ -25,56 +25,56 @@ PaperChooser::PaperChooser(AppContext &context)
     , m_papers(new QComboBox)
 {
     setWindowTitle(QStringLiteral("全国会计专业技术资格无纸化考试"));
-    setFont(Ui::font(Ui::Kai, 12));
-    Ui::setClientSize(this, 10200, 6600);
+    setFont(Screen::font(Screen::Kai, 12));
+    Screen::setClientSize(this, 10200, 6600);
 
-    auto *heading = Ui::label(this, QStringLiteral("Label1"),
+    auto *heading = Screen::label(this, QStringLiteral("Label1"),
                               QStringLiteral("全国会计专业技术资格考试（初级职称）考试方式简介"),
-                              Ui::rect(120, 120, 9960, 375));
-    heading->setFont(Ui::font(Ui::Kai, 15, true));
+                              Screen::rect(120, 120, 9960, 375));
+    heading->setFont(Screen::font(Screen::Kai, 15, true));
     heading->setAlignment(Qt::AlignCenter);
-    Ui::setForeground(heading, 0x00C00000);
+    Screen::setForeground(heading, 0x00C00000);
 
     m_introduction->setObjectName(QStringLiteral("Text1"));
-    m_introduction->setGeometry(Ui::rect(120, 600, 9960, 3960));
+    m_introduction->setGeometry(Screen::rect(120, 600, 9960, 3960));
     m_introduction->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_introduction->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_introduction->setPlainText(QStringLiteral("Text1"));
 
     auto *panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("Frame2"));
-    panel->setGeometry(Ui::rect(2640, 4680, 7440, 1815));
+    panel->setGeometry(Screen::rect(2640, 4680, 7440, 1815));
 
     auto *subjects = new QGroupBox(QStringLiteral("考试科目"), panel);
     subjects->setObjectName(QStringLiteral("Frame1"));
-    subjects->setGeometry(Ui::rect(120, 120, 2535, 1575));
+    subjects->setGeometry(Screen::rect(120, 120, 2535, 1575));
     m_accounting->setParent(subjects);
     m_accounting->setObjectName(QStringLiteral("Option1_0"));
-    m_accounting->setGeometry(Ui::rect(240, 420, 2175, 375));
+    m_accounting->setGeometry(Screen::rect(240, 420, 2175, 375));
     m_law->setParent(subjects);
     m_law->setObjectName(QStringLiteral("Option1_1"));
-    m_law->setGeometry(Ui::rect(240, 960, 2175, 375));
+    m_law->setGeometry(Screen::rect(240, 960, 2175, 375));
 
     auto *papers = new QGroupBox(QStringLiteral("模拟题套数"), panel);
     papers->setObjectName(QStringLiteral("Frame3"));
-    papers->setGeometry(Ui::rect(2880, 120, 3255, 1575));
+    papers->setGeometry(Screen::rect(2880, 120, 3255, 1575));
     m_papers->setParent(papers);
     m_papers->setObjectName(QStringLiteral("Combo1"));
     m_papers->setEditable(true);
     m_papers->setInsertPolicy(QComboBox::NoInsert);
-    m_papers->setGeometry(Ui::rect(120, 600, 3015, 420));
+    m_papers->setGeometry(Screen::rect(120, 600, 3015, 420));
     m_papers->setEditText(QStringLiteral("Combo1"));
 
     auto *ok = new QPushButton(QStringLiteral("确定"), panel);
     ok->setObjectName(QStringLiteral("Command2"));
-    ok->setFont(Ui::font(Ui::Song, 9));
-    ok->setGeometry(Ui::rect(6360, 720, 855, 495));
+    ok->setFont(Screen::font(Screen::Song, 9));
+    ok->setGeometry(Screen::rect(6360, 720, 855, 495));
     connect(ok, &QPushButton::clicked, this, &PaperChooser::confirm);
 
     auto *back = new QPushButton(QStringLiteral("返回"), this);
     back->setObjectName(QStringLiteral("Command1"));
-    back->setGeometry(Ui::rect(9000, 6120, 1095, 375));
-    Ui::setBackground(back, 0x008080FF);
+    back->setGeometry(Screen::rect(9000, 6120, 1095, 375));
+    Screen::setBackground(back, 0x008080FF);
     connect(back, &QPushButton::clicked, this, &PaperChooser::goBack);
 
     const struct { const char *name; const char *text; int top; } decorations[] = {
@@ -82,13 +82,13 @@ PaperChooser::PaperChooser(AppContext &context)
         {"Label4", "考试", 5520},
     };
     for (const auto &d : decorations) {
-        auto *word = Ui::label(this, QLatin1String(d.name), QString::fromUtf8(d.text), Ui::rect(600, d.top, 1455, 615));
-        word->setFont(Ui::font(Ui::Hei, 21.75));
-        Ui::setForeground(word, 0x000000FF);
+        auto *word = Screen::label(this, QLatin1String(d.name), QString::fromUtf8(d.text), Screen::rect(600, d.top, 1455, 615));
+        word->setFont(Screen::font(Screen::Hei, 21.75));
+        Screen::setForeground(word, 0x000000FF);
     }
     auto *box = new QLabel(this);
     box->setObjectName(QStringLiteral("Line1"));
-    box->setGeometry(Ui::rect(360, 4680, 1935, 1815));
+    box->setGeometry(Screen::rect(360, 4680, 1935, 1815));
     box->setFrameShape(QFrame::Box);
 }
 

@@ -2,7 +2,7 @@
 
 #include "appcontext.h"
 #include "guardedtextbox.h"
-#include "ui.h"
+#include "screen.h"
 #include "windowregistry.h"
 
 AnalysisWindow::AnalysisWindow(AppContext &context)
@@ -10,11 +10,11 @@ AnalysisWindow::AnalysisWindow(AppContext &context)
     , m_text(new GuardedTextBox(QStringLiteral("内容不可改动"), this))
 {
     setWindowTitle(QStringLiteral("试题评析"));
-    Ui::setClientSize(this, 5475, 2955);
-    Ui::setBackground(this, 0x0080C0FF);
+    Screen::setClientSize(this, 5475, 2955);
+    Screen::setBackground(this, 0x0080C0FF);
     m_text->setObjectName(QStringLiteral("Text1"));
-    m_text->setGeometry(Ui::rect(120, 120, 5295, 2775));
-    m_text->setFont(Ui::font(Ui::Kai, 14.25));
+    m_text->setGeometry(Screen::rect(120, 120, 5295, 2775));
+    m_text->setFont(Screen::font(Screen::Kai, 14.25));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setPlainText(QStringLiteral("Text1"));
 }

@@ -1,7 +1,7 @@
 #include "answerpanel.h"
 
 #include "answerkeyformat.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -106,9 +106,9 @@ void AnswerPanel::sizeSigns()
         QLabel *text = m_texts.at(i);
         if (m_kind != SectionKind::TrueFalse || text->text() != AnswerKeyFormat::False)
             continue;
-        text->setFont(Ui::signFont(font(), text->text()));
+        text->setFont(Screen::signFont(font(), text->text()));
         // The larger face brings a taller line with it, but the sign itself fits its row.
-        text->setMaximumHeight(Ui::px(m_places.rows.at(i).height()));
+        text->setMaximumHeight(Screen::px(m_places.rows.at(i).height()));
     }
 }
 
@@ -125,7 +125,7 @@ int AnswerPanel::arrange(int width, bool place) const
     QList<int> needed;
     for (int i = 0; i < m_rows.size(); ++i) {
         const QRect design = m_places.rows.at(i);
-        const QRect at = Ui::rect(design.x(), design.y(), design.width(), design.height());
+        const QRect at = Screen::rect(design.x(), design.y(), design.width(), design.height());
         const int rowWidth = qMax(0, qMin(at.width(), width - at.x()));
         int height = m_rows.at(i)->heightForWidth(rowWidth);
         if (height < 0)
@@ -133,7 +133,7 @@ int AnswerPanel::arrange(int width, bool place) const
         places << QRect(at.x(), at.y(), rowWidth, at.height());
         needed << height;
     }
-    const QList<QRect> grown = Ui::grownPlaces(places, needed);
+    const QList<QRect> grown = Screen::grownPlaces(places, needed);
     int bottom = 0;
     for (int i = 0; i < m_rows.size(); ++i) {
         if (place) {
@@ -143,7 +143,7 @@ int AnswerPanel::arrange(int width, bool place) const
                 // some places are narrower than "A.".
                 const QRect l = m_places.letters.at(i);
                 const int shift = grown.at(i).y() - places.at(i).y() + (grown.at(i).height() - places.at(i).height()) / 2;
-                QRect letter = Ui::rect(l.x(), l.y(), l.width(), l.height()).translated(0, shift);
+                QRect letter = Screen::rect(l.x(), l.y(), l.width(), l.height()).translated(0, shift);
                 letter.setWidth(qMax(letter.width(), m_letters.at(i)->sizeHint().width()));
                 m_letters.at(i)->setGeometry(letter);
             }

@@ -1,7 +1,7 @@
 #include "appwindow.h"
 
 #include "appcontext.h"
-#include "ui.h"
+#include "screen.h"
 #include "windowregistry.h"
 
 #include <QCloseEvent>
@@ -12,7 +12,7 @@ AppWindow::AppWindow(AppContext &context, const QString &id, QWidget *parent)
 {
     setObjectName(id);
     // The task bar and the window switcher show the menu entry's icon for every window.
-    setWindowIcon(Ui::programIcon());
+    setWindowIcon(Screen::programIcon());
 }
 
 void AppWindow::closeByBox()

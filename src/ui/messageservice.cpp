@@ -1,6 +1,6 @@
 #include "messageservice.h"
 
-#include "ui.h"
+#include "screen.h"
 
 #include <QMessageBox>
 
@@ -9,7 +9,7 @@ MessageService::Answer DialogMessageService::show(QWidget *parent, const QString
 {
     QMessageBox box(parent);
     // A box the program gives no title to carries the application's name.
-    box.setWindowTitle(title.isEmpty() ? Ui::ProgramName : title);
+    box.setWindowTitle(title.isEmpty() ? Screen::ProgramName : title);
     box.setText(text);
     box.setIcon(icon == Icon::Exclamation   ? QMessageBox::Warning
                 : icon == Icon::Information ? QMessageBox::Information

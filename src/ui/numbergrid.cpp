@@ -2,7 +2,7 @@
 
 #include "clicklabel.h"
 #include "questionstate.h"
-#include "ui.h"
+#include "screen.h"
 
 NumberGrid::NumberGrid(QWidget *page, const QList<Cell> &cells)
     : QObject(page)
@@ -42,7 +42,7 @@ void NumberGrid::paint(int number, quint32 background, bool correct)
     if (!label)
         return;
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Ui::color(background));
-    palette.setColor(QPalette::WindowText, correct ? Ui::color(QuestionState::CorrectColor) : QColor(Qt::black));
+    palette.setColor(QPalette::Window, Screen::color(background));
+    palette.setColor(QPalette::WindowText, correct ? Screen::color(QuestionState::CorrectColor) : QColor(Qt::black));
     label->setPalette(palette);
 }

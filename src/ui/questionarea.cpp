@@ -2,7 +2,7 @@
 
 #include "answerpanel.h"
 #include "guardedtextbox.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,7 +19,7 @@ namespace {
 QRect placeOf(const QuestionArea::Design &design, const QString &role)
 {
     const QRect twips = design.places.value(role);
-    return Ui::rect(twips.x(), twips.y(), twips.width(), twips.height());
+    return Screen::rect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 QString nameOf(const QuestionArea::Design &design, const QString &role)
@@ -73,7 +73,7 @@ QuestionArea::QuestionArea(const Design &design, QWidget *parent)
     , m_answers(new AnswerPanel(design.kind, answerPlaces(design)))
     , m_options(new QScrollArea(this))
 {
-    Ui::setBackground(this, 0x00FFFFFF);
+    Screen::setBackground(this, 0x00FFFFFF);
 
     m_text->setObjectName(nameOf(design, QStringLiteral("text")));
     m_text->setGeometry(m_textPlace);
@@ -88,8 +88,8 @@ QuestionArea::QuestionArea(const Design &design, QWidget *parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_answers->setObjectName(QStringLiteral("answers"));
     scroll->setWidget(m_answers);
-    Ui::setBackground(scroll->viewport(), 0x00FFFFFF);
-    Ui::setBackground(m_answers, 0x00FFFFFF);
+    Screen::setBackground(scroll->viewport(), 0x00FFFFFF);
+    Screen::setBackground(m_answers, 0x00FFFFFF);
     connect(m_answers, &AnswerPanel::answered, this, &QuestionArea::answered);
 
     if (design.places.contains(QStringLiteral("mark"))) {
@@ -108,10 +108,10 @@ QuestionArea::QuestionArea(const Design &design, QWidget *parent)
         connect(m_analysis, &QPushButton::clicked, this, &QuestionArea::analysisClicked);
     }
 
-    m_feedback = Ui::label(this, nameOf(design, QStringLiteral("feedback")), {},
+    m_feedback = Screen::label(this, nameOf(design, QStringLiteral("feedback")), {},
                            placeOf(design, QStringLiteral("feedback")));
-    setFeedbackFont(Ui::font(Ui::Kai, design.feedbackPoints, design.feedbackBold));
-    Ui::setForeground(m_feedback, 0x000000FF);
+    setFeedbackFont(Screen::font(Screen::Kai, design.feedbackPoints, design.feedbackBold));
+    Screen::setForeground(m_feedback, 0x000000FF);
 }
 
 QPushButton *QuestionArea::addButton(const Design &design, const QString &role, const QString &text)
@@ -169,7 +169,7 @@ void QuestionArea::fitText()
         return;
     const int answers = m_answers->heightForWidth(m_optionsPlace.width());
     const int room = qMax(0, m_optionsPlace.height() - answers);
-    const QList<QRect> grown = Ui::grownPlaces({m_textPlace, m_optionsPlace},
+    const QList<QRect> grown = Screen::grownPlaces({m_textPlace, m_optionsPlace},
                                                {qMin(textHeight(), m_textPlace.height() + room), answers});
     m_text->setGeometry(grown.at(0));
     // The answers move down into the room they left free; their place ends where it did.
@@ -180,12 +180,12 @@ void QuestionArea::fitText()
 
 void QuestionArea::setVerdict(const QString &verdict)
 {
-    m_feedback->setFont(Ui::signFont(m_feedbackFont, verdict));
+    m_feedback->setFont(Screen::signFont(m_feedbackFont, verdict));
     m_feedback->setText(verdict);
 }
 
 void QuestionArea::setFeedbackFont(const QFont &font)
 {
     m_feedbackFont = font;
-    m_feedback->setFont(Ui::signFont(font, m_feedback->text()));
+    m_feedback->setFont(Screen::signFont(font, m_feedback->text()));
 }

@@ -4,7 +4,7 @@
 #include "listrows.h"
 #include "messageservice.h"
 #include "questionpage.h"
-#include "ui.h"
+#include "screen.h"
 #include "unitbank.h"
 #include "unitcatalogue.h"
 #include "unitpage.h"
@@ -26,50 +26,50 @@ UnitChooser::UnitChooser(AppContext &context, UnitRoad road)
     , m_units(new QComboBox)
 {
     setWindowTitle(QStringLiteral("单元通关"));
-    Ui::setClientSize(this, 7590, 4470);
+    Screen::setClientSize(this, 7590, 4470);
 
     auto *panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("Frame2"));
-    panel->setGeometry(Ui::rect(360, 240, 6855, 3135));
+    panel->setGeometry(Screen::rect(360, 240, 6855, 3135));
 
     auto *subjects = new QGroupBox(QStringLiteral("请选择科目"), panel);
     subjects->setObjectName(QStringLiteral("Frame1"));
-    subjects->setFont(Ui::font(Ui::Kai, 14.25));
-    subjects->setGeometry(Ui::rect(480, 240, 5895, 1335));
+    subjects->setFont(Screen::font(Screen::Kai, 14.25));
+    subjects->setGeometry(Screen::rect(480, 240, 5895, 1335));
     // The options keep their designed middle line but are as tall as their lettering.
     m_accounting->setParent(subjects);
     m_accounting->setObjectName(QStringLiteral("Option1_0"));
-    m_accounting->setGeometry(Ui::rect(600, 540, 2415, 375));
+    m_accounting->setGeometry(Screen::rect(600, 540, 2415, 375));
     m_law->setParent(subjects);
     m_law->setObjectName(QStringLiteral("Option1_1"));
-    m_law->setGeometry(Ui::rect(3000, 540, 1935, 375));
+    m_law->setGeometry(Screen::rect(3000, 540, 1935, 375));
     connect(m_accounting, &QRadioButton::toggled, this, &UnitChooser::listUnits);
 
     auto *units = new QGroupBox(QStringLiteral("请选择单元"), panel);
     units->setObjectName(QStringLiteral("Frame3"));
-    units->setFont(Ui::font(Ui::Kai, 14.25));
-    units->setGeometry(Ui::rect(480, 1800, 5895, 975));
+    units->setFont(Screen::font(Screen::Kai, 14.25));
+    units->setGeometry(Screen::rect(480, 1800, 5895, 975));
     m_units->setParent(units);
     m_units->setObjectName(QStringLiteral("Combo1"));
-    m_units->setFont(Ui::font(Ui::Song, 9));
+    m_units->setFont(Screen::font(Screen::Song, 9));
     m_units->setEditable(true);
     m_units->setInsertPolicy(QComboBox::NoInsert);
-    m_units->setGeometry(Ui::rect(720, 480, 4095, 300));
+    m_units->setGeometry(Screen::rect(720, 480, 4095, 300));
     ListRows::install(m_units);
     m_units->setEditText(QStringLiteral("Combo1"));
 
     auto *enter = new QPushButton(QStringLiteral("进入单元通关系统"), this);
     enter->setObjectName(QStringLiteral("Command4"));
-    enter->setGeometry(Ui::rect(2520, 3600, 2535, 375));
-    enter->setFont(Ui::font(Ui::Kai, 12));
-    Ui::setBackground(enter, 0x00C0FFFF);
+    enter->setGeometry(Screen::rect(2520, 3600, 2535, 375));
+    enter->setFont(Screen::font(Screen::Kai, 12));
+    Screen::setBackground(enter, 0x00C0FFFF);
     connect(enter, &QPushButton::clicked, this, &UnitChooser::enter);
 
     auto *back = new QPushButton(QStringLiteral("返回"), this);
     back->setObjectName(QStringLiteral("Command3"));
-    back->setGeometry(Ui::rect(6600, 3840, 615, 375));
-    back->setFont(Ui::font(Ui::Kai, 12));
-    Ui::setBackground(back, 0x008080FF);
+    back->setGeometry(Screen::rect(6600, 3840, 615, 375));
+    back->setFont(Screen::font(Screen::Kai, 12));
+    Screen::setBackground(back, 0x008080FF);
     connect(back, &QPushButton::clicked, this, &UnitChooser::goBack);
 }
 

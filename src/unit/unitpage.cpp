@@ -1,7 +1,7 @@
 #include "unitpage.h"
 
 #include "examinationpages.h"
-#include "ui.h"
+#include "screen.h"
 
 namespace UnitPage {
 
@@ -9,7 +9,7 @@ PageDesign design()
 {
     PageDesign design = PageDesigns::singleChoice(Subject::AccountingPractice);
     design.id = Id;
-    design.windowTitle = Ui::ProgramName;
+    design.windowTitle = Screen::ProgramName;
     design.clientWidth = 14685;
     // The band names the unit run and the unit instead of the candidate.
     constexpr quint32 yellow = 0x0000FFFF;

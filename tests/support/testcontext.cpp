@@ -4,7 +4,7 @@
 #include "mockexamination.h"
 #include "paperstart.h"
 #include "questionstate.h"
-#include "ui.h"
+#include "screen.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,7 +17,7 @@ TestContext::TestContext(const QString &practiceRoot)
     : parts(messages, practiceRoot)
 {
     // Rows and wrapping depend on the fonts: the program's own, as it runs.
-    Ui::installFonts();
+    Screen::installFonts();
     context.papers = PaperLibrary(FixturePapers);
     context.openUrl = [this](const QUrl &url) { openedUrls << url; };
 }
@@ -104,7 +104,7 @@ bool digitsCorrect(const QLabel *cell)
 {
     if (!cell)
         return false;
-    return cell->palette().color(QPalette::WindowText) == Ui::color(QuestionState::CorrectColor);
+    return cell->palette().color(QPalette::WindowText) == Screen::color(QuestionState::CorrectColor);
 }
 
 bool TestContext::isVisible(const char *id) const

@@ -13,9 +13,10 @@ class QIcon;
 class QLabel;
 class QWidget;
 
-// Building blocks for screens laid out the way the screen inventory measures them:
-// twips (15 to a pixel at 96 dpi), 0x00BBGGRR colours and the three Chinese fonts.
-namespace Ui {
+// Building blocks for the program's screens, whose places are measured in twips (15 to a
+// pixel at 96 dpi), whose colours are written 0x00BBGGRR and whose fonts are named by the
+// three Chinese families.
+namespace Screen {
 
 inline int px(int twips) { return qRound(twips / 15.0); }
 inline QRect rect(int left, int top, int width, int height)
@@ -60,4 +61,4 @@ QList<QRect> grownPlaces(const QList<QRect> &places, const QList<int> &needed);
 
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry);
 
-} // namespace Ui
+} // namespace Screen

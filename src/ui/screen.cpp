@@ -1,4 +1,4 @@
-#include "ui.h"
+#include "screen.h"
 
 #include "answerkeyformat.h"
 
@@ -49,7 +49,7 @@ QColor disabledTextOn(const QColor &background)
 
 } // namespace
 
-namespace Ui {
+namespace Screen {
 
 QIcon programIcon()
 {
@@ -184,4 +184,4 @@ QLabel *label(QWidget *parent, const QString &objectName, const QString &text, c
     return l;
 }
 
-} // namespace Ui
+} // namespace Screen

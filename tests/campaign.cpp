@@ -3,7 +3,7 @@
 #include "answerpanel.h"
 #include "appwindow.h"
 #include "campaignprogram.h"
-#include "examentry.h"
+#include "candidatenotice.h"
 #include "examflow.h"
 #include "practicepage.h"
 #include "questionarea.h"

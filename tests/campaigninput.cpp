@@ -3,8 +3,9 @@
 
 #include "appwindow.h"
 #include "campaignprogram.h"
+#include "candidatenotice.h"
 #include "clicklabel.h"
-#include "examentry.h"
+#include "loginwindow.h"
 #include "practicepage.h"
 #include "questionarea.h"
 

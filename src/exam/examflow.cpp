@@ -9,6 +9,7 @@
 #include "paperstart.h"
 #include "questionpage.h"
 #include "resultwindow.h"
+#include "timenotice.h"
 #include "windowregistry.h"
 
 namespace ExamFlow {

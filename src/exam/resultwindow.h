@@ -35,14 +35,3 @@ private:
     QLabel *m_score = nullptr;
     QPushButton *m_redo = nullptr;
 };
-
-// "  考试时间还有最后5分钟！" (Form17).
-class TimeNotice : public AppWindow
-{
-    Q_OBJECT
-
-public:
-    static inline const QString Id = QStringLiteral("Form17");
-
-    explicit TimeNotice(AppContext &context);
-};

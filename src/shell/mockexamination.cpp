@@ -1,7 +1,7 @@
 #include "mockexamination.h"
 
-#include "examentry.h"
 #include "examinationpages.h"
+#include "examsubjectchooser.h"
 #include "paperchooser.h"
 
 PageSet mockExaminationPages(Subject subject)

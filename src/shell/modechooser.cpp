@@ -2,7 +2,7 @@
 
 #include "appcontext.h"
 #include "clicklabel.h"
-#include "examentry.h"
+#include "examsubjectchooser.h"
 #include "mainmenu.h"
 #include "paperchooser.h"
 #include "screen.h"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "appwindow.h"
+#include "types.h"
+
+class QLabel;
+class QTimer;
+
+// The candidate notice of the examination road, whose first tick starts paper 1 of the
+// subject.
+class CandidateNotice : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    static inline const QString Id = QStringLiteral("Form14");
+
+    explicit CandidateNotice(AppContext &context);
+
+    static QString subjectLine(Subject subject);
+
+    QString subjectLine() const;
+    void setSubjectLine(const QString &text);
+    QTimer *timer() const { return m_timer; }
+
+    // The first tick: the examination starts and the notice closes.
+    void tick();
+
+protected:
+    void closeByBox() override;
+
+private:
+    QLabel *const m_subjectLine;
+    QTimer *const m_timer;
+};

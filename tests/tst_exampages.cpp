@@ -4,6 +4,7 @@
 #include "answerpanel.h"
 #include "examflow.h"
 #include "examinationpages.h"
+#include "singlechoicepages.h"
 #include "guardedtextbox.h"
 #include "numbergrid.h"
 #include "paperchooser.h"
@@ -502,14 +503,14 @@ void ExamPagesTest::theDesignDecidesThePagesParts()
     QFETCH(bool, parts);
     QFETCH(QuestionArea::TextBox, textBox);
     TestContext t;
-    PageDesign design = PageDesigns::singleChoice(Subject::AccountingPractice);
+    PageDesign design = ExaminationPages::singleChoice(Subject::AccountingPractice);
     design.id = QStringLiteral("Designed");
     design.parts = {parts, parts, parts, parts};
     design.questionText = textBox;
     design.headerLines = {{QStringLiteral("title"), QStringLiteral("页眉一"), 15},
                           {QStringLiteral("subjectTitle"), QStringLiteral("页眉二"), 15}};
     t.windows.add(design.id, [&t, design] { return new QuestionPage(t.context, design); });
-    PageSet pages = PageDesigns::examinationPageSet(Subject::AccountingPractice);
+    PageSet pages = ExaminationPages::pageSet(Subject::AccountingPractice);
     pages.sections[0] = design.id;
     QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1, pages));
 

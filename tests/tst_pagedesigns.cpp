@@ -58,7 +58,7 @@ private Q_SLOTS:
 void PageDesignsTest::everyDesign_data()
 {
     QTest::addColumn<PageDesign>("design");
-    for (const PageDesign &design : PageDesigns::examinationPages() + QList<PageDesign>{UnitPage::design()})
+    for (const PageDesign &design : ExaminationPages::designs() + QList<PageDesign>{UnitPage::design()})
         QTest::newRow(qPrintable(design.id)) << design;
 }
 

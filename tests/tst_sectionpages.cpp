@@ -5,6 +5,7 @@
 #include "answerpanel.h"
 #include "examflow.h"
 #include "examinationpages.h"
+#include "singlechoicepages.h"
 #include "grading.h"
 #include "guardedtextbox.h"
 #include "numbergrid.h"
@@ -91,7 +92,7 @@ void SectionPagesTest::sectionsAndTheirPages()
     QFETCH(SectionKind, kind);
     QFETCH(QString, page);
     QCOMPARE(PaperLayout::kindOf(subject, number), kind);
-    QCOMPARE(PageDesigns::examinationPageSet(subject).page(kind), page);
+    QCOMPARE(ExaminationPages::pageSet(subject).page(kind), page);
 }
 
 void SectionPagesTest::navigation_data()
@@ -418,7 +419,7 @@ void SectionPagesTest::returnFromAnySectionLeavesThePaper()
     settle();
     QCOMPARE(t.visibleWindows(), QStringList({"Form10"}));
     for (SectionKind kind : allSections)
-        QVERIFY(!t.windows.isLoaded(PageDesigns::examinationPageSet(subject).page(kind)));
+        QVERIFY(!t.windows.isLoaded(ExaminationPages::pageSet(subject).page(kind)));
     QVERIFY(t.startTraining(subject));
     QVERIFY(!t.session.sheet().isAnswered(question));
 }
@@ -428,10 +429,10 @@ void SectionPagesTest::aRunMovesOnlyOverItsOwnPages()
     // A road with a single-choice page of its own in front of the first subject's section
     // pages, leaving to the main menu.
     PageDriver t;
-    PageDesign own = PageDesigns::singleChoice(Subject::AccountingPractice);
+    PageDesign own = ExaminationPages::singleChoice(Subject::AccountingPractice);
     own.id = QStringLiteral("OwnPage");
     t.windows.add(own.id, [&t, own] { return new QuestionPage(t.context, own); });
-    PageSet pages = PageDesigns::examinationPageSet(Subject::AccountingPractice);
+    PageSet pages = ExaminationPages::pageSet(Subject::AccountingPractice);
     pages.sections[0] = own.id;
     pages.leaveTo = QStringLiteral("Form59");
     QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1, pages));
@@ -505,7 +506,7 @@ void SectionPagesTest::rightButtonOnTheQuestionText_data()
     QTest::addColumn<int>("question");
     for (Subject subject : allSubjects) {
         for (SectionKind kind : allSections)
-            QTest::newRow(qPrintable(PageDesigns::examinationPageSet(subject).page(kind)))
+            QTest::newRow(qPrintable(ExaminationPages::pageSet(subject).page(kind)))
                 << subject << PaperLayout::section(subject, kind).first;
     }
 }

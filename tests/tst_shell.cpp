@@ -628,7 +628,7 @@ void ShellTest::noWordWithoutMeaning()
             QVERIFY2(!meaningless(text), qPrintable(id + QStringLiteral(": ") + text));
     }
     // The subject line under the examination title names the subject.
-    for (const PageDesign &design : PageDesigns::examinationPages()) {
+    for (const PageDesign &design : ExaminationPages::designs()) {
         const auto *line = t.windows.touch(design.id)->findChild<QLabel *>(design.name(QStringLiteral("subjectTitle")));
         QVERIFY2(line, qPrintable(design.id));
         QCOMPARE(line->text(), subjectName(design.subject));

@@ -51,7 +51,7 @@ void registerWindows(AppContext &context)
     add<ResultWindow>(context);
     add<TimeNotice>(context);
     // One class for every examination page, one instance per design.
-    for (const PageDesign &design : PageDesigns::examinationPages() + QList<PageDesign>{UnitPage::design()})
+    for (const PageDesign &design : ExaminationPages::designs() + QList<PageDesign>{UnitPage::design()})
         context.windows->add(design.id, [&context, design] { return new QuestionPage(context, design); });
     context.windows->add(UnitChooser::Id, [&context] { return new UnitChooser(context, unitRoad()); });
 

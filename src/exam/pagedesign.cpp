@@ -77,18 +77,3 @@ const QStringList &PageDesign::roles()
         QStringLiteral("outerFrame")} + QuestionArea::roles();
     return list;
 }
-
-namespace PageDesigns {
-
-QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left, int top, int columns)
-{
-    QList<NumberGrid::Cell> cells;
-    for (int n = first; n <= last; ++n) {
-        const int i = n - first;
-        cells.append({n, QStringLiteral("Label%1").arg(firstLabel + i),
-                      Screen::rect(left + 480 * (i % columns), top + 480 * (i / columns), 255, 255)});
-    }
-    return cells;
-}
-
-} // namespace PageDesigns

@@ -76,11 +76,3 @@ struct PageDesign
     // Every role a page can place.
     static const QStringList &roles();
 };
-
-namespace PageDesigns {
-
-// Grid cells in rows: question first + i sits in column i % columns, row i / columns,
-// 480 twips apart.
-QList<NumberGrid::Cell> gridCells(int first, int last, int firstLabel, int left, int top, int columns);
-
-} // namespace PageDesigns

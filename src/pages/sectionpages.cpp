@@ -1,7 +1,8 @@
-#include "examinationpages.h"
+#include "sectionpages.h"
 
 #include "paperlayout.h"
 #include "screen.h"
+#include "singlechoicepages.h"
 
 #include <array>
 #include <optional>
@@ -194,7 +195,7 @@ const T &entry(const QList<T> &table, Match match)
 
 } // namespace
 
-namespace PageDesigns {
+namespace ExaminationPages {
 
 PageDesign sectionPage(Subject subject, SectionKind kind)
 {
@@ -248,7 +249,11 @@ PageDesign sectionPage(Subject subject, SectionKind kind)
             design.names.insert(QLatin1String(n.role), QLatin1String(n.objectName));
     }
 
-    design.cells = gridCells(section.first, section.last, layout.firstLabel, 120 + shift, layout.gridTop, 9);
+    design.cells = gridCells({.first = section.first,
+                              .last = section.last,
+                              .firstLabel = layout.firstLabel,
+                              .left = 120 + shift,
+                              .top = layout.gridTop});
     for (NumberGrid::Cell &cell : design.cells) {
         for (const auto &[number, name] : instance.irregularLabels) {
             if (cell.number == number)
@@ -270,22 +275,4 @@ PageDesign sectionPage(Subject subject, SectionKind kind)
     return design;
 }
 
-QList<PageDesign> examinationPages()
-{
-    QList<PageDesign> designs;
-    for (Subject subject : allSubjects) {
-        for (SectionKind kind : allSections)
-            designs << sectionPage(subject, kind);
-    }
-    return designs;
-}
-
-PageSet examinationPageSet(Subject subject)
-{
-    PageSet pages;
-    for (SectionKind kind : allSections)
-        pages.sections[static_cast<int>(kind)] = sectionPage(subject, kind).id;
-    return pages;
-}
-
-} // namespace PageDesigns
+} // namespace ExaminationPages

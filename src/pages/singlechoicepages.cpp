@@ -1,9 +1,9 @@
-#include "examinationpages.h"
+#include "singlechoicepages.h"
 #include "screen.h"
 
 #include <algorithm>
 
-namespace PageDesigns {
+namespace ExaminationPages {
 
 PageDesign singleChoice(Subject subject)
 {
@@ -61,7 +61,7 @@ PageDesign singleChoice(Subject subject)
         {QStringLiteral("analysis"), {3720, 6960, 1215, 375}},
         {QStringLiteral("feedback"), {5280, 6960, 4695, 375}},
     };
-    design.cells = gridCells(1, 24, 10, 120, 2880, 9);
+    design.cells = gridCells({.first = 1, .last = 24, .firstLabel = 10, .left = 120, .top = 2880});
     design.tabs = {
         {SectionKind::SingleChoice, QStringLiteral("Label8"), QStringLiteral("Label9"), 2280},
         {SectionKind::MultipleChoice, QStringLiteral("Label34"), QStringLiteral("Label35"), 4320},
@@ -77,4 +77,16 @@ PageDesign singleChoice(Subject subject)
     return design;
 }
 
-} // namespace PageDesigns
+QList<NumberGrid::Cell> gridCells(const GridRun &run)
+{
+    constexpr int columns = 9;
+    QList<NumberGrid::Cell> cells;
+    for (int n = run.first; n <= run.last; ++n) {
+        const int i = n - run.first;
+        cells.append({n, QStringLiteral("Label%1").arg(run.firstLabel + i),
+                      Screen::rect(run.left + 480 * (i % columns), run.top + 480 * (i / columns), 255, 255)});
+    }
+    return cells;
+}
+
+} // namespace ExaminationPages

@@ -6,7 +6,7 @@
 
 PageSet mockExaminationPages(Subject subject)
 {
-    PageSet pages = PageDesigns::examinationPageSet(subject);
+    PageSet pages = ExaminationPages::pageSet(subject);
     pages.leaveTo = PaperChooser::Id;
     pages.quitTo = ExamSubjectChooser::Id;
     return pages;

@@ -1,13 +1,14 @@
 #include "unitpage.h"
 
 #include "examinationpages.h"
+#include "singlechoicepages.h"
 #include "screen.h"
 
 namespace UnitPage {
 
 PageDesign design()
 {
-    PageDesign design = PageDesigns::singleChoice(Subject::AccountingPractice);
+    PageDesign design = ExaminationPages::singleChoice(Subject::AccountingPractice);
     design.id = Id;
     design.windowTitle = Screen::ProgramName;
     design.clientWidth = 14685;
@@ -39,7 +40,7 @@ PageDesign design()
 
 PageSet pageSet(const QString &leaveTo, const QString &quitTo)
 {
-    PageSet pages = PageDesigns::examinationPageSet(Subject::AccountingPractice);
+    PageSet pages = ExaminationPages::pageSet(Subject::AccountingPractice);
     pages.sections[static_cast<int>(SectionKind::SingleChoice)] = Id;
     pages.leaveTo = leaveTo;
     pages.quitTo = quitTo;

@@ -1,4 +1,5 @@
 #include "analysiswindow.h"
+#include "chapterwindow.h"
 #include "application.h"
 #include "candidatenotice.h"
 #include "examsubjectchooser.h"
@@ -10,6 +11,7 @@
 #include "modechooser.h"
 #include "paperchooser.h"
 #include "paperstart.h"
+#include "resultwindow.h"
 #include "shelltexts.h"
 #include "syllabuswindow.h"
 #include "screen.h"
@@ -132,31 +134,31 @@ void ShellTest::registryLifecycle()
 void ShellTest::mainMenu()
 {
     TestContext t;
-    t.windows.show(QStringLiteral("Form59"));
-    auto *menu = t.window<MainMenu>("Form59");
+    t.windows.show(MainMenu::Id);
+    auto *menu = t.window<MainMenu>(MainMenu::Id);
     QCOMPARE(menu->windowTitle(), QStringLiteral("Tessivo"));
 
     // The syllabus opens over the menu, once.
     clickButton(menu, "Command5");
     clickButton(menu, "Command5");
-    QCOMPARE(t.visibleWindows(), QStringList({"Form59", "Form64"}));
+    QCOMPARE(t.visibleWindows(), QStringList({MainMenu::Id, SyllabusWindow::Id}));
 
     clickButton(menu, "Command4");
     settle();
-    QVERIFY(!t.windows.isLoaded(QStringLiteral("Form59")));
-    QCOMPARE(t.visibleWindows(), QStringList({"Form21", "Form64"}));
+    QVERIFY(!t.windows.isLoaded(MainMenu::Id));
+    QCOMPARE(t.visibleWindows(), QStringList({ModeChooser::Id, SyllabusWindow::Id}));
 
-    clickButton(t.window<ModeChooser>("Form21"), "Command1");
+    clickButton(t.window<ModeChooser>(ModeChooser::Id), "Command1");
     settle();
-    QVERIFY(!t.windows.isLoaded(QStringLiteral("Form21")));
-    QVERIFY(t.isVisible("Form59"));
+    QVERIFY(!t.windows.isLoaded(ModeChooser::Id));
+    QVERIFY(t.isVisible(MainMenu::Id));
 }
 
 void ShellTest::menuLinks()
 {
     TestContext t;
-    t.windows.show(QStringLiteral("Form59"));
-    auto *menu = t.window<MainMenu>("Form59");
+    t.windows.show(MainMenu::Id);
+    auto *menu = t.window<MainMenu>(MainMenu::Id);
     auto *web = menu->findChild<ClickLabel *>(QStringLiteral("Label2"));
     auto *mail = menu->findChild<ClickLabel *>(QStringLiteral("Label5"));
     QCOMPARE(web->text(), QStringLiteral("Quorvel网址：") + t.context.settings.webAddress);
@@ -172,10 +174,10 @@ void ShellTest::quitEndsTheProgram_data()
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("menu alone") << QStringList{} << false;
-    QTest::newRow("syllabus open") << QStringList{"Form64"} << false;
-    QTest::newRow("syllabus and analysis open") << QStringList{"Form64", "Form9"} << false;
-    QTest::newRow("result window loaded, hidden") << QStringList{"Form71"} << false;
-    QTest::newRow("close box, syllabus open") << QStringList{"Form64"} << true;
+    QTest::newRow("syllabus open") << QStringList{SyllabusWindow::Id} << false;
+    QTest::newRow("syllabus and analysis open") << QStringList{SyllabusWindow::Id, AnalysisWindow::Id} << false;
+    QTest::newRow("result window loaded, hidden") << QStringList{ResultWindow::Id} << false;
+    QTest::newRow("close box, syllabus open") << QStringList{SyllabusWindow::Id} << true;
 }
 
 void ShellTest::quitEndsTheProgram()
@@ -183,11 +185,11 @@ void ShellTest::quitEndsTheProgram()
     QFETCH(QStringList, opened);
     QFETCH(bool, closeBox);
     TestContext t;
-    t.windows.show(QStringLiteral("Form59"));
+    t.windows.show(MainMenu::Id);
     for (const QString &id : opened)
         t.windows.show(id);
-    t.windows.hide(QStringLiteral("Form71"));
-    auto *menu = t.window<MainMenu>("Form59");
+    t.windows.hide(ResultWindow::Id);
+    auto *menu = t.window<MainMenu>(MainMenu::Id);
     QTimer::singleShot(0, menu, [menu, closeBox] {
         if (closeBox)
             menu->close();
@@ -205,8 +207,8 @@ void ShellTest::quitEndsTheProgram()
 void ShellTest::modeChooser()
 {
     TestContext t;
-    t.windows.show(QStringLiteral("Form21"));
-    auto *chooser = t.window<ModeChooser>("Form21");
+    t.windows.show(ModeChooser::Id);
+    auto *chooser = t.window<ModeChooser>(ModeChooser::Id);
     const QString training = QStringLiteral("直接进入做题界面，不作时间限制，可随时查看试题评析。");
     const QString exam = QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看得分情况及试题评析。");
     QVERIFY(chooser->trainingOption()->isChecked());
@@ -222,25 +224,25 @@ void ShellTest::modeChooser()
     chooser->examOption()->click();
     clickButton(chooser, "Command4");
     QCOMPARE(t.context.mode, PracticeMode::ExamMode);
-    QCOMPARE(t.visibleWindows(), QStringList({"Form70"}));
-    QVERIFY(t.windows.isLoaded(QStringLiteral("Form21")));
+    QCOMPARE(t.visibleWindows(), QStringList({ExamSubjectChooser::Id}));
+    QVERIFY(t.windows.isLoaded(ModeChooser::Id));
     QCOMPARE(t.context.store.currentQuestion(), 0);
 
     // Back from the subject choice, the mode chosen last is still selected.
-    t.window<ExamSubjectChooser>("Form70")->goBack();
+    t.window<ExamSubjectChooser>(ExamSubjectChooser::Id)->goBack();
     settle();
     QVERIFY(chooser->examOption()->isChecked());
     chooser->trainingOption()->click();
     clickButton(chooser, "Command4");
     QCOMPARE(t.context.mode, PracticeMode::TrainingMode);
-    QCOMPARE(t.visibleWindows(), QStringList({"Form10"}));
+    QCOMPARE(t.visibleWindows(), QStringList({PaperChooser::Id}));
 }
 
 void ShellTest::paperChooserDefaults()
 {
     TestContext t;
-    t.windows.show(QStringLiteral("Form10"));
-    auto *chooser = t.window<PaperChooser>("Form10");
+    t.windows.show(PaperChooser::Id);
+    auto *chooser = t.window<PaperChooser>(PaperChooser::Id);
     QCOMPARE(chooser->windowTitle(), QStringLiteral("全国会计专业技术资格无纸化考试"));
     QCOMPARE(chooser->paperBox()->count(), 20);
     QCOMPARE(chooser->paperBox()->itemText(19), QStringLiteral("历年考试真题荟萃（五）"));
@@ -253,22 +255,22 @@ void ShellTest::paperChooserDefaults()
     chooser->setPaperName(QStringLiteral("全真模拟试题（第2套）"));
     clickButton(chooser, "Command1");
     settle();
-    QCOMPARE(t.visibleWindows(), QStringList({"Form21"}));
-    t.windows.show(QStringLiteral("Form10"));
-    QCOMPARE(t.window<PaperChooser>("Form10")->paperName(), Paper1);
-    QCOMPARE(t.window<PaperChooser>("Form10")->subject(), Subject::AccountingPractice);
+    QCOMPARE(t.visibleWindows(), QStringList({ModeChooser::Id}));
+    t.windows.show(PaperChooser::Id);
+    QCOMPARE(t.window<PaperChooser>(PaperChooser::Id)->paperName(), Paper1);
+    QCOMPARE(t.window<PaperChooser>(PaperChooser::Id)->subject(), Subject::AccountingPractice);
 }
 
 void ShellTest::trainingStart()
 {
     TestContext t;
-    t.windows.show(QStringLiteral("Form10"));
-    auto *chooser = t.window<PaperChooser>("Form10");
+    t.windows.show(PaperChooser::Id);
+    auto *chooser = t.window<PaperChooser>(PaperChooser::Id);
     chooser->subjectOption(Subject::EconomicLaw)->click();
     clickButton(chooser, "Command2");
     // The chooser hides and stays loaded: "返回" on the paper shows it again.
-    QVERIFY(t.windows.isLoaded(QStringLiteral("Form10")));
-    QCOMPARE(t.visibleWindows(), QStringList({"Form72"}));
+    QVERIFY(t.windows.isLoaded(PaperChooser::Id));
+    QCOMPARE(t.visibleWindows(), QStringList({examPage(Subject::EconomicLaw)}));
     QCOMPARE(t.context.store.currentQuestion(), 1);
     QCOMPARE(t.context.store.stem(1), QStringLiteral("丙单选题1的题干（）。"));
     QVERIFY(t.session.isActive());
@@ -276,22 +278,22 @@ void ShellTest::trainingStart()
     QVERIFY(t.session.handInLeaves());
     QVERIFY(t.session.analysisButtonsVisible());
     QVERIFY(!t.session.countdown().isRunning());
-    QCOMPARE(t.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：A\r\n分析：丙单选题1的解析。"));
-    QVERIFY(!t.isVisible("Form9"));
+    QCOMPARE(t.window<AnalysisWindow>(AnalysisWindow::Id)->text(), QStringLiteral("答案：A\r\n分析：丙单选题1的解析。"));
+    QVERIFY(!t.isVisible(AnalysisWindow::Id));
     QVERIFY(t.messages.shown.isEmpty());
 }
 
 void ShellTest::unknownPaperIsReported()
 {
     TestContext t;
-    t.windows.show(QStringLiteral("Form10"));
-    auto *chooser = t.window<PaperChooser>("Form10");
+    t.windows.show(PaperChooser::Id);
+    auto *chooser = t.window<PaperChooser>(PaperChooser::Id);
     chooser->setPaperName(QStringLiteral("全真模拟试题(第1套)"));
     clickButton(chooser, "Command2");
     QCOMPARE(t.messages.shown.size(), 1);
     QCOMPARE(t.messages.shown.first().title, QStringLiteral("提示"));
     QCOMPARE(t.messages.shown.first().text, QStringLiteral("没有找到这套试题，请从列表中选择试卷！"));
-    QVERIFY(t.isVisible("Form10"));
+    QVERIFY(t.isVisible(PaperChooser::Id));
     QVERIFY(!t.session.isActive());
     QCOMPARE(t.context.store.currentQuestion(), 0);
     QCOMPARE(t.context.store.stem(1), QString());
@@ -315,14 +317,14 @@ void ShellTest::login()
     QFETCH(QString, id);
     QFETCH(bool, accepted);
     TestContext t;
-    t.windows.show(QStringLiteral("Form70"));
-    t.window<ExamSubjectChooser>("Form70")->choose(Subject::EconomicLaw);
-    QCOMPARE(t.visibleWindows(), QStringList({"Form12"}));
-    auto *notice = t.window<CandidateNotice>("Form14");
+    t.windows.show(ExamSubjectChooser::Id);
+    t.window<ExamSubjectChooser>(ExamSubjectChooser::Id)->choose(Subject::EconomicLaw);
+    QCOMPARE(t.visibleWindows(), QStringList({LoginWindow::Id}));
+    auto *notice = t.window<CandidateNotice>(CandidateNotice::Id);
     QCOMPARE(notice->subjectLine(), QStringLiteral("      考试科目：  经济法基础"));
     QVERIFY(!notice->timer()->isActive());
 
-    auto *login = t.window<LoginWindow>("Form12");
+    auto *login = t.window<LoginWindow>(LoginWindow::Id);
     login->ticketField()->setText(ticket);
     login->idField()->setText(id);
     t.messages.answers = {MessageService::Answer::No};
@@ -330,8 +332,8 @@ void ShellTest::login()
     settle();
     if (accepted) {
         QVERIFY(t.messages.shown.isEmpty());
-        QVERIFY(!t.windows.isLoaded(QStringLiteral("Form12")));
-        QCOMPARE(t.visibleWindows(), QStringList({"Form14"}));
+        QVERIFY(!t.windows.isLoaded(LoginWindow::Id));
+        QCOMPARE(t.visibleWindows(), QStringList({CandidateNotice::Id}));
         QVERIFY(notice->timer()->isActive());
     } else {
         QCOMPARE(t.messages.shown.size(), 1);
@@ -343,15 +345,15 @@ void ShellTest::login()
         // "No" keeps what was typed.
         QCOMPARE(login->ticketField()->text(), ticket);
         QVERIFY(!notice->timer()->isActive());
-        QCOMPARE(t.visibleWindows(), QStringList({"Form12"}));
+        QCOMPARE(t.visibleWindows(), QStringList({LoginWindow::Id}));
     }
 }
 
 void ShellTest::loginReset()
 {
     TestContext t;
-    t.windows.show(QStringLiteral("Form12"));
-    auto *login = t.window<LoginWindow>("Form12");
+    t.windows.show(LoginWindow::Id);
+    auto *login = t.window<LoginWindow>(LoginWindow::Id);
     login->ticketField()->setText(QStringLiteral("1"));
     login->idField()->setText(QStringLiteral("2"));
     clickButton(login, "Command1"); // refused; the scripted answer is Yes, which empties both
@@ -369,46 +371,46 @@ void ShellTest::examinationEntryTexts_data()
     QTest::addColumn<QString>("objectName"); // "" for the window's title
     QTest::addColumn<QString>("text");
     const QString indent(17, QLatin1Char(' '));
-    struct Row { const char *window; const char *name; QString text; };
+    struct Row { QString window; const char *name; QString text; };
     const Row rows[] = {
-        {"Form70", "", "全国会计专业技术资格无纸化考试"},
-        {"Form70", "Label1", "Tessivo"},
-        {"Form70", "Label2", "请您点击下列考试科目名称，进入无纸化考试模拟系统界面！"},
-        {"Form70", "Command1", "初级会计实务"},
-        {"Form70", "Command2", "经济法基础"},
+        {ExamSubjectChooser::Id, "", "全国会计专业技术资格无纸化考试"},
+        {ExamSubjectChooser::Id, "Label1", "Tessivo"},
+        {ExamSubjectChooser::Id, "Label2", "请您点击下列考试科目名称，进入无纸化考试模拟系统界面！"},
+        {ExamSubjectChooser::Id, "Command1", "初级会计实务"},
+        {ExamSubjectChooser::Id, "Command2", "经济法基础"},
         // No title text: a blank, since an empty title shows the program's name.
-        {"Form12", "", " "},
-        {"Form12", "Label7", "全国会计专业技术资格无纸化考试考生答题系统 "},
-        {"Form12", "Label8", "准考证号："},
-        {"Form12", "Label9", "证件号："},
-        {"Form12", "Command1", "登 录"},
-        {"Form12", "Command2", "重置"},
-        {"Form12", "Label10", "说明：请使用准考证号：27364810592，证件号：482615307294168352"},
-        {"Form14", "", "Tessivo"},
-        {"Form14", "Label1", "考生姓名：XXX"},
-        {"Form14", "Label2", "性别：X"},
-        {"Form14", "Label3", "身份证号：XXXXXXXXXXXXXXXXXX"},
-        {"Form14", "Label4", "准考证号：27364810592"},
-        {"Form14", "Label7", "离考试开始还有"},
-        {"Form14", "Label8", "00"},
-        {"Form14", "Label6", ":"},
-        {"Form14", "Label5", "00"},
-        {"Form14", "Label10", ":"},
-        {"Form14", "Label9", "11"},
-        {"Form14", "Label11", "全国会计专业技术资格无纸化考试重要提示"},
-        {"Form14", "Label12", "考生须知"},
-        {"Form14", "Label13", "      考试科目：  初级会计实务"},
-        {"Form14", "Label14", "      注意事项：  1.考生进入考场后不得自带文稿、笔记、教材及辅导材料、书包等其它与考试无关的物品。"},
-        {"Form14", "Label15", indent + "2.如有个人物品请在进入考场之前将其存放在指定的安全的个人物品存放区（除贵重物品）。"},
-        {"Form14", "Label16", indent + "3.考场内请保持安静，不得讨论考试内容与走动，考场内只允许容纳考生与监考老师。"},
-        {"Form14", "Label17", indent + "4.不得参阅其他人屏幕上的答案。"},
-        {"Form14", "Label18", indent + "5.在考试过程中如遇（停电、机器故障）等问题，请立即示意监考老师为其解决。"},
-        {"Form14", "Label19", indent},
-        {"Form14", "Label20", "      考试时间：    120分钟       总分：100"},
+        {LoginWindow::Id, "", " "},
+        {LoginWindow::Id, "Label7", "全国会计专业技术资格无纸化考试考生答题系统 "},
+        {LoginWindow::Id, "Label8", "准考证号："},
+        {LoginWindow::Id, "Label9", "证件号："},
+        {LoginWindow::Id, "Command1", "登 录"},
+        {LoginWindow::Id, "Command2", "重置"},
+        {LoginWindow::Id, "Label10", "说明：请使用准考证号：27364810592，证件号：482615307294168352"},
+        {CandidateNotice::Id, "", "Tessivo"},
+        {CandidateNotice::Id, "Label1", "考生姓名：XXX"},
+        {CandidateNotice::Id, "Label2", "性别：X"},
+        {CandidateNotice::Id, "Label3", "身份证号：XXXXXXXXXXXXXXXXXX"},
+        {CandidateNotice::Id, "Label4", "准考证号：27364810592"},
+        {CandidateNotice::Id, "Label7", "离考试开始还有"},
+        {CandidateNotice::Id, "Label8", "00"},
+        {CandidateNotice::Id, "Label6", ":"},
+        {CandidateNotice::Id, "Label5", "00"},
+        {CandidateNotice::Id, "Label10", ":"},
+        {CandidateNotice::Id, "Label9", "11"},
+        {CandidateNotice::Id, "Label11", "全国会计专业技术资格无纸化考试重要提示"},
+        {CandidateNotice::Id, "Label12", "考生须知"},
+        {CandidateNotice::Id, "Label13", "      考试科目：  初级会计实务"},
+        {CandidateNotice::Id, "Label14", "      注意事项：  1.考生进入考场后不得自带文稿、笔记、教材及辅导材料、书包等其它与考试无关的物品。"},
+        {CandidateNotice::Id, "Label15", indent + "2.如有个人物品请在进入考场之前将其存放在指定的安全的个人物品存放区（除贵重物品）。"},
+        {CandidateNotice::Id, "Label16", indent + "3.考场内请保持安静，不得讨论考试内容与走动，考场内只允许容纳考生与监考老师。"},
+        {CandidateNotice::Id, "Label17", indent + "4.不得参阅其他人屏幕上的答案。"},
+        {CandidateNotice::Id, "Label18", indent + "5.在考试过程中如遇（停电、机器故障）等问题，请立即示意监考老师为其解决。"},
+        {CandidateNotice::Id, "Label19", indent},
+        {CandidateNotice::Id, "Label20", "      考试时间：    120分钟       总分：100"},
     };
     for (const Row &r : rows)
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.window), QLatin1String(r.name))))
-            << QString::fromLatin1(r.window) << QString::fromLatin1(r.name) << r.text;
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(r.window, QLatin1String(r.name))))
+            << r.window << QString::fromLatin1(r.name) << r.text;
 }
 
 void ShellTest::examinationEntryTexts()
@@ -442,19 +444,19 @@ void ShellTest::examinationStart()
     QFETCH(QString, firstStem);
     TestContext t;
     // An earlier training choice of another paper does not matter.
-    t.windows.touchAs<PaperChooser>(QStringLiteral("Form10"))->setPaperName(QStringLiteral("全真模拟试题（第2套）"));
-    t.windows.show(QStringLiteral("Form70"));
-    t.window<ExamSubjectChooser>("Form70")->choose(subject);
-    auto *login = t.window<LoginWindow>("Form12");
+    t.windows.touchAs<PaperChooser>(PaperChooser::Id)->setPaperName(QStringLiteral("全真模拟试题（第2套）"));
+    t.windows.show(ExamSubjectChooser::Id);
+    t.window<ExamSubjectChooser>(ExamSubjectChooser::Id)->choose(subject);
+    auto *login = t.window<LoginWindow>(LoginWindow::Id);
     login->ticketField()->setText(QStringLiteral("27364810592"));
     login->idField()->setText(QStringLiteral("482615307294168352"));
     login->logIn();
-    t.window<CandidateNotice>("Form14")->tick();
+    t.window<CandidateNotice>(CandidateNotice::Id)->tick();
     settle();
 
-    QVERIFY(!t.windows.isLoaded(QStringLiteral("Form14")));
-    QCOMPARE(t.window<PaperChooser>("Form10")->paperName(), Paper1);
-    QVERIFY(!t.isVisible("Form10"));
+    QVERIFY(!t.windows.isLoaded(CandidateNotice::Id));
+    QCOMPARE(t.window<PaperChooser>(PaperChooser::Id)->paperName(), Paper1);
+    QVERIFY(!t.isVisible(PaperChooser::Id));
     QCOMPARE(t.context.mode, PracticeMode::ExamMode);
     QCOMPARE(t.context.store.currentQuestion(), 1);
     QCOMPARE(t.context.store.stem(1), firstStem);
@@ -464,7 +466,7 @@ void ShellTest::examinationStart()
     QVERIFY(!t.session.analysisButtonsVisible());
     QVERIFY(t.session.countdown().isRunning());
     QCOMPARE(t.session.countdown().remaining(), 7200);
-    QVERIFY(t.window<AnalysisWindow>("Form9")->text().startsWith(QStringLiteral("答案：")));
+    QVERIFY(t.window<AnalysisWindow>(AnalysisWindow::Id)->text().startsWith(QStringLiteral("答案：")));
 }
 
 void ShellTest::examinationStartClosesAnalysis()
@@ -472,22 +474,22 @@ void ShellTest::examinationStartClosesAnalysis()
     TestContext t;
     QVERIFY(t.startTraining(Subject::AccountingPractice));
     AnalysisWindow::open(t.context);
-    QVERIFY(t.isVisible("Form9"));
+    QVERIFY(t.isVisible(AnalysisWindow::Id));
     PaperStart::leavePaper(t.context);
     settle();
-    QVERIFY(!t.windows.isLoaded(QStringLiteral("Form9")));
+    QVERIFY(!t.windows.isLoaded(AnalysisWindow::Id));
 
     AnalysisWindow::open(t.context);
     QVERIFY(t.startExamination(Subject::AccountingPractice));
     settle();
-    QVERIFY(!t.isVisible("Form9"));
+    QVERIFY(!t.isVisible(AnalysisWindow::Id));
 }
 
 void ShellTest::analysisWindowGuard()
 {
     TestContext t;
     AnalysisWindow::write(t.context, QStringLiteral("答案：A\r\n分析：因为。"));
-    auto *window = t.window<AnalysisWindow>("Form9");
+    auto *window = t.window<AnalysisWindow>(AnalysisWindow::Id);
     QVERIFY(!window->isVisible());
     QCOMPARE(window->text(), QStringLiteral("答案：A\r\n分析：因为。"));
     QCOMPARE(window->windowTitle(), QStringLiteral("试题评析"));
@@ -506,13 +508,13 @@ void ShellTest::closeBoxes_data()
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QString>("closed");
     QTest::addColumn<QStringList>("visibleAfter");
-    QTest::newRow("mode chooser") << QStringList{"Form21"} << "Form21" << QStringList{"Form59"};
-    QTest::newRow("paper chooser") << QStringList{"Form21", "Form10"} << "Form10" << QStringList{"Form21"};
-    QTest::newRow("subject chooser") << QStringList{"Form21", "Form70"} << "Form70" << QStringList{"Form21"};
-    QTest::newRow("login") << QStringList{"Form70", "Form12"} << "Form12" << QStringList{"Form70"};
-    QTest::newRow("notice") << QStringList{"Form70", "Form14"} << "Form14" << QStringList{"Form70"};
-    QTest::newRow("analysis") << QStringList{"Form59", "Form9"} << "Form9" << QStringList{"Form59"};
-    QTest::newRow("syllabus") << QStringList{"Form59", "Form64"} << "Form64" << QStringList{"Form59"};
+    QTest::newRow("mode chooser") << QStringList{ModeChooser::Id} << ModeChooser::Id << QStringList{MainMenu::Id};
+    QTest::newRow("paper chooser") << QStringList{ModeChooser::Id, PaperChooser::Id} << PaperChooser::Id << QStringList{ModeChooser::Id};
+    QTest::newRow("subject chooser") << QStringList{ModeChooser::Id, ExamSubjectChooser::Id} << ExamSubjectChooser::Id << QStringList{ModeChooser::Id};
+    QTest::newRow("login") << QStringList{ExamSubjectChooser::Id, LoginWindow::Id} << LoginWindow::Id << QStringList{ExamSubjectChooser::Id};
+    QTest::newRow("notice") << QStringList{ExamSubjectChooser::Id, CandidateNotice::Id} << CandidateNotice::Id << QStringList{ExamSubjectChooser::Id};
+    QTest::newRow("analysis") << QStringList{MainMenu::Id, AnalysisWindow::Id} << AnalysisWindow::Id << QStringList{MainMenu::Id};
+    QTest::newRow("syllabus") << QStringList{MainMenu::Id, SyllabusWindow::Id} << SyllabusWindow::Id << QStringList{MainMenu::Id};
 }
 
 void ShellTest::closeBoxes()
@@ -589,17 +591,17 @@ void ShellTest::syllabusText()
 void ShellTest::syllabusWindowKeepsTypingUntilClosed()
 {
     TestContext t;
-    t.windows.show(QStringLiteral("Form64"));
-    auto *syllabus = t.window<SyllabusWindow>("Form64");
+    t.windows.show(SyllabusWindow::Id);
+    auto *syllabus = t.window<SyllabusWindow>(SyllabusWindow::Id);
     QCOMPARE(syllabus->windowTitle(), QStringLiteral("考试大纲"));
     QVERIFY(!syllabus->textBox()->isReadOnly());
     syllabus->textBox()->setPlainText(QStringLiteral("typed"));
-    t.windows.show(QStringLiteral("Form64"));
-    QCOMPARE(t.window<SyllabusWindow>("Form64")->textBox()->toPlainText(), QStringLiteral("typed"));
+    t.windows.show(SyllabusWindow::Id);
+    QCOMPARE(t.window<SyllabusWindow>(SyllabusWindow::Id)->textBox()->toPlainText(), QStringLiteral("typed"));
     syllabus->close();
     settle();
-    t.windows.show(QStringLiteral("Form64"));
-    QVERIFY(t.window<SyllabusWindow>("Form64")->textBox()->toPlainText().startsWith(QStringLiteral("   2014年")));
+    t.windows.show(SyllabusWindow::Id);
+    QVERIFY(t.window<SyllabusWindow>(SyllabusWindow::Id)->textBox()->toPlainText().startsWith(QStringLiteral("   2014年")));
 }
 
 void ShellTest::noWordWithoutMeaning()
@@ -607,12 +609,12 @@ void ShellTest::noWordWithoutMeaning()
     TestContext t;
     // A walk past message boxes: a refused login, a paper whose close box asks, a practice
     // start without an overview.
-    t.windows.show(QStringLiteral("Form12"));
-    clickButton(t.window<LoginWindow>("Form12"), "Command1");
+    t.windows.show(LoginWindow::Id);
+    clickButton(t.window<LoginWindow>(LoginWindow::Id), "Command1");
     QVERIFY(t.startTraining(Subject::EconomicLaw));
     t.messages.answers = {MessageService::Answer::No};
-    t.windows.find(QStringLiteral("Form72"))->close();
-    auto *chapters = t.windows.touch(QStringLiteral("Form2"));
+    t.windows.find(examPage(Subject::EconomicLaw))->close();
+    auto *chapters = t.windows.touch(ChapterWindow::AccountingId);
     chapters->findChild<QRadioButton *>(QStringLiteral("Optton_7"))->click();
     clickButton(chapters, "Command1");
     QCOMPARE(t.messages.shown.size(), 3);

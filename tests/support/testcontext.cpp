@@ -41,6 +41,11 @@ TestContext::~TestContext()
     settle();
 }
 
+QString examPage(Subject subject, SectionKind kind)
+{
+    return mockExaminationPages(subject).page(kind);
+}
+
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -107,9 +112,9 @@ bool digitsCorrect(const QLabel *cell)
     return cell->palette().color(QPalette::WindowText) == Screen::color(QuestionState::CorrectColor);
 }
 
-bool TestContext::isVisible(const char *id) const
+bool TestContext::isVisible(const QString &id) const
 {
-    const AppWindow *window = windows.find(QLatin1String(id));
+    const AppWindow *window = windows.find(id);
     return window && window->isVisible();
 }
 

@@ -30,11 +30,14 @@ struct TestContext
     bool startExamination(Subject subject);
 
     template<class T>
-    T *window(const char *id) { return windows.findAs<T>(QLatin1String(id)); }
-    bool isVisible(const char *id) const;
+    T *window(const QString &id) { return windows.findAs<T>(id); }
+    bool isVisible(const QString &id) const;
     // The ids of the windows that are loaded and visible, sorted.
     QStringList visibleWindows() const;
 };
+
+// The window id of the mock examination's page of that section of the subject's paper.
+QString examPage(Subject subject, SectionKind kind = SectionKind::SingleChoice);
 
 inline const QString FixturePapers = QStringLiteral(":/fixtures/papers");
 

@@ -2,6 +2,7 @@
 // driven through the real windows on a fixture paper.
 #include "analysiswindow.h"
 #include "answerpanel.h"
+#include "examsubjectchooser.h"
 #include "examflow.h"
 #include "examinationpages.h"
 #include "singlechoicepages.h"
@@ -14,6 +15,7 @@
 #include "resultwindow.h"
 #include "pagedriver.h"
 #include "screen.h"
+#include "timenotice.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -66,9 +68,9 @@ void ExamPagesTest::trainingStartShowsQuestionOne_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("stem");
-    QTest::newRow("accounting") << Subject::AccountingPractice << "Form16" << "全国会计专业技术资格考试"
+    QTest::newRow("accounting") << Subject::AccountingPractice << examPage(Subject::AccountingPractice) << "全国会计专业技术资格考试"
                                 << "甲单选题1的题干（）。";
-    QTest::newRow("law") << Subject::EconomicLaw << "Form72" << "Tessivo" << "丙单选题1的题干（）。";
+    QTest::newRow("law") << Subject::EconomicLaw << examPage(Subject::EconomicLaw) << "Tessivo" << "丙单选题1的题干（）。";
 }
 
 void ExamPagesTest::trainingStartShowsQuestionOne()
@@ -124,7 +126,7 @@ void ExamPagesTest::answersGetVerdicts()
     // The hand-in button reads "交卷" only in the examination; grade either way.
     ExamFlow::handIn(e.context);
     QCOMPARE(e.result()->score(), score);
-    QVERIFY(e.isVisible("Form71"));
+    QVERIFY(e.isVisible(ResultWindow::Id));
 }
 
 void ExamPagesTest::pageShowsEachQuestionsOwnState()
@@ -190,7 +192,7 @@ void ExamPagesTest::previousAtFirstQuestion()
     QCOMPARE(e.messages.shown.first().title, QStringLiteral("提示"));
     QCOMPARE(e.messages.shown.first().text, QStringLiteral("请单击“下一题”按钮！"));
     QCOMPARE(e.current(), 1);
-    QVERIFY(!e.isVisible("Form9"));
+    QVERIFY(!e.isVisible(AnalysisWindow::Id));
     QCOMPARE(e.page()->answers()->answer(), QStringLiteral("A"));
     e.press(QStringLiteral("Command2_1"));
     QCOMPARE(e.current(), 2);
@@ -205,21 +207,21 @@ void ExamPagesTest::analysisWindowFollowsTheQuestion()
     QVERIFY(e.start());
     e.page()->analysisButton()->click();
     e.page()->analysisButton()->click();
-    QVERIFY(e.isVisible("Form9"));
-    QCOMPARE(e.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：A\r\n分析：甲单选题1的解析。"));
+    QVERIFY(e.isVisible(AnalysisWindow::Id));
+    QCOMPARE(e.window<AnalysisWindow>(AnalysisWindow::Id)->text(), QStringLiteral("答案：A\r\n分析：甲单选题1的解析。"));
     e.go(7);
     settle();
-    QVERIFY(!e.isVisible("Form9"));
+    QVERIFY(!e.isVisible(AnalysisWindow::Id));
     e.page()->analysisButton()->click();
-    QCOMPARE(e.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：C\r\n分析：甲单选题7的解析。"));
+    QCOMPARE(e.window<AnalysisWindow>(AnalysisWindow::Id)->text(), QStringLiteral("答案：C\r\n分析：甲单选题7的解析。"));
 
     // Closed with its close box, it opens again on the same question's analysis.
-    e.windows.find(QStringLiteral("Form9"))->close();
+    e.windows.find(AnalysisWindow::Id)->close();
     settle();
-    QVERIFY(!e.isVisible("Form9"));
+    QVERIFY(!e.isVisible(AnalysisWindow::Id));
     e.page()->analysisButton()->click();
-    QVERIFY(e.isVisible("Form9"));
-    QCOMPARE(e.window<AnalysisWindow>("Form9")->text(), QStringLiteral("答案：C\r\n分析：甲单选题7的解析。"));
+    QVERIFY(e.isVisible(AnalysisWindow::Id));
+    QCOMPARE(e.window<AnalysisWindow>(AnalysisWindow::Id)->text(), QStringLiteral("答案：C\r\n分析：甲单选题7的解析。"));
 }
 
 void ExamPagesTest::questionTextCannotBeCopied()
@@ -265,12 +267,12 @@ void ExamPagesTest::leavingGivesAFreshSheet()
     e.mark();
     e.page()->handInButton()->click(); // "返回" in training
     settle();
-    QCOMPARE(e.visibleWindows(), QStringList({"Form10"}));
-    for (const char *id : {"Form16", "Form71", "Form9"})
-        QVERIFY2(!e.windows.isLoaded(QLatin1String(id)), id);
+    QCOMPARE(e.visibleWindows(), QStringList({PaperChooser::Id}));
+    for (const QString &id : {examPage(Subject::AccountingPractice), ResultWindow::Id, AnalysisWindow::Id})
+        QVERIFY2(!e.windows.isLoaded(id), qPrintable(id));
     QVERIFY(!e.session.isActive());
 
-    e.window<PaperChooser>("Form10")->confirm();
+    e.window<PaperChooser>(PaperChooser::Id)->confirm();
     QCOMPARE(e.session.sheet().answer(1), QString());
     QVERIFY(!e.session.sheet().isMarked(1));
     QCOMPARE(e.page()->answers()->answer(), QString());
@@ -290,12 +292,12 @@ void ExamPagesTest::countdownRunsOnThePage()
     for (int i = 1; i < Countdown::Duration - Countdown::NoticeAt; ++i)
         countdown.tick();
     QCOMPARE(e.page()->clocks(), QStringList({"0", "5", "0"}));
-    QVERIFY(e.isVisible("Form17"));
-    e.window<AppWindow>("Form17")->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QVERIFY(e.isVisible(TimeNotice::Id));
+    e.window<AppWindow>(TimeNotice::Id)->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     settle();
-    QVERIFY(!e.windows.isLoaded(QStringLiteral("Form17")));
+    QVERIFY(!e.windows.isLoaded(TimeNotice::Id));
     countdown.tick();
-    QVERIFY(!e.windows.isLoaded(QStringLiteral("Form17")));
+    QVERIFY(!e.windows.isLoaded(TimeNotice::Id));
     QVERIFY(e.messages.shown.isEmpty());
 }
 
@@ -312,9 +314,9 @@ void ExamPagesTest::timeUpEndsTheExamination()
     QCOMPARE(e.messages.texts(), QStringList({"时间已到，考试结束！"}));
     QCOMPARE(e.messages.shown.first().title, QString());
     // The time is over: no page is left to change an answer on.
-    QCOMPARE(e.visibleWindows(), QStringList({"Form17", "Form71"}));
+    QCOMPARE(e.visibleWindows(), QStringList({TimeNotice::Id, ResultWindow::Id}));
     QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
-    QCOMPARE(e.window<QuestionPage>("Form16")->clocks(), QStringList({"0", "0", "0"}));
+    QCOMPARE(e.window<QuestionPage>(examPage(Subject::AccountingPractice))->clocks(), QStringList({"0", "0", "0"}));
     countdown.tick();
     QCOMPARE(e.messages.shown.size(), 1);
 }
@@ -342,7 +344,7 @@ void ExamPagesTest::afterTimeUpThePagesAreForReviewOnly()
     auto *redo = e.result()->findChild<QPushButton *>(QStringLiteral("Command1"));
     QVERIFY(!redo->isEnabled());
     redo->click();
-    QVERIFY(e.isVisible("Form71"));
+    QVERIFY(e.isVisible(ResultWindow::Id));
     QVERIFY(!e.page());
 
     if (back == QLatin1String("close box"))
@@ -369,12 +371,12 @@ void ExamPagesTest::afterTimeUpThePagesAreForReviewOnly()
     e.session.sheet().setAnswer(2, e.context.store.key(2));
     ExamFlow::handIn(e.context);
     QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
-    QVERIFY(!e.isVisible("Form71"));
+    QVERIFY(!e.isVisible(ResultWindow::Id));
 
     e.page()->handInButton()->click();
     settle();
     QVERIFY(!e.session.isActive());
-    QCOMPARE(e.visibleWindows(), QStringList({"Form10", "Form17"}));
+    QCOMPARE(e.visibleWindows(), QStringList({PaperChooser::Id, TimeNotice::Id}));
     // A new run answers and grades again.
     QVERIFY(e.start(subject, true));
     QVERIFY(e.page()->answers()->isEnabled());
@@ -387,7 +389,7 @@ void ExamPagesTest::resultWindowFollowUps()
     QVERIFY(e.start(Subject::EconomicLaw, true));
     e.page()->handInButton()->click();
     e.result()->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); // 重做试题并可重新提交评分
-    QVERIFY(!e.isVisible("Form71"));
+    QVERIFY(!e.isVisible(ResultWindow::Id));
     QVERIFY(e.page()->reminder()->isVisibleTo(e.page()));
     QCOMPARE(e.page()->reminder()->text().left(6), QStringLiteral("   提醒："));
     QCOMPARE(e.page()->handInButton()->text(), QStringLiteral("交卷"));
@@ -397,7 +399,7 @@ void ExamPagesTest::resultWindowFollowUps()
     QCOMPARE(e.page()->handInButton()->text(), QStringLiteral("返回"));
     QVERIFY(e.page()->analysisButton()->isVisibleTo(e.page()));
     QVERIFY(!e.page()->reminder()->isVisibleTo(e.page()));
-    QCOMPARE(e.visibleWindows(), QStringList({"Form72"}));
+    QCOMPARE(e.visibleWindows(), QStringList({examPage(Subject::EconomicLaw)}));
 }
 
 void ExamPagesTest::quitExaminationReturnsToSubjectChoice()
@@ -408,9 +410,9 @@ void ExamPagesTest::quitExaminationReturnsToSubjectChoice()
     e.page()->handInButton()->click();
     e.result()->findChild<QPushButton *>(QStringLiteral("Command2"))->click(); // 退出考试
     settle();
-    QCOMPARE(e.visibleWindows(), QStringList({"Form70"}));
-    QVERIFY(!e.windows.isLoaded(QStringLiteral("Form16")));
-    QVERIFY(!e.windows.isLoaded(QStringLiteral("Form71")));
+    QCOMPARE(e.visibleWindows(), QStringList({ExamSubjectChooser::Id}));
+    QVERIFY(!e.windows.isLoaded(examPage(Subject::AccountingPractice)));
+    QVERIFY(!e.windows.isLoaded(ResultWindow::Id));
     QVERIFY(!e.session.isActive());
     QVERIFY(!e.session.countdown().isRunning());
     QVERIFY(e.startExamination(Subject::AccountingPractice));
@@ -426,8 +428,8 @@ void ExamPagesTest::closingResultWindowKeepsTheAnswers()
     e.page()->handInButton()->click();
     e.result()->close();
     settle();
-    QVERIFY(e.windows.isLoaded(QStringLiteral("Form71")));
-    QCOMPARE(e.visibleWindows(), QStringList({"Form16"}));
+    QVERIFY(e.windows.isLoaded(ResultWindow::Id));
+    QCOMPARE(e.visibleWindows(), QStringList({examPage(Subject::AccountingPractice)}));
     QCOMPARE(e.session.sheet().answer(1), QStringLiteral("A"));
     e.page()->handInButton()->click();
     QCOMPARE(e.result()->score(), QStringLiteral("1.5"));
@@ -440,11 +442,11 @@ void ExamPagesTest::closeBoxOfAPageAsksFirst_data()
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("leadsTo");
     QTest::newRow("training, single choice, no") << false << 3 << false << "";
-    QTest::newRow("training, true/false, yes") << false << 40 << true << "Form10";
+    QTest::newRow("training, true/false, yes") << false << 40 << true << PaperChooser::Id;
     QTest::newRow("examination, single choice, no") << true << 3 << false << "";
     QTest::newRow("examination, multiple choice, no") << true << 30 << false << "";
-    QTest::newRow("examination, single choice, yes") << true << 3 << true << "Form70";
-    QTest::newRow("examination, indefinite choice, yes") << true << 50 << true << "Form70";
+    QTest::newRow("examination, single choice, yes") << true << 3 << true << ExamSubjectChooser::Id;
+    QTest::newRow("examination, indefinite choice, yes") << true << 50 << true << ExamSubjectChooser::Id;
 }
 
 void ExamPagesTest::closeBoxOfAPageAsksFirst()

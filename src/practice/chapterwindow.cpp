@@ -146,17 +146,12 @@ ChapterWindow::ChapterWindow(AppContext &context, Subject subject)
     m_overview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     QGroupBox *startFrame = frame(this, "Frame4", {}, Screen::rect(6600, 5040, 4935, 735));
-    auto *start = new QPushButton(QStringLiteral("本章节同步习题训练"), startFrame);
-    start->setObjectName(QStringLiteral("Command1"));
-    start->setGeometry(Screen::rect(840, 120, 3255, 495));
-    start->setFont(Screen::font(Screen::Song, 15, true));
+    auto *start = Screen::button(startFrame, QStringLiteral("Command1"), QStringLiteral("本章节同步习题训练"),
+                                 Screen::rect(840, 120, 3255, 495), Screen::font(Screen::Song, 15, true));
     connect(start, &QPushButton::clicked, this, &ChapterWindow::startPractice);
 
-    auto *back = new QPushButton(QStringLiteral("返回"), this);
-    back->setObjectName(QStringLiteral("Command3"));
-    back->setGeometry(Screen::rect(10800, 6000, 615, 375));
-    back->setFont(Screen::font(Screen::Kai, 12));
-    Screen::setBackground(back, 0x008080FF);
+    auto *back = Screen::backButton(this, QStringLiteral("Command3"), Screen::rect(10800, 6000, 615, 375),
+                                    Screen::font(Screen::Kai, 12));
     connect(back, &QPushButton::clicked, this, &ChapterWindow::goBack);
 }
 

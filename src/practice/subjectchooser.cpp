@@ -32,18 +32,12 @@ PracticeSubjectChooser::PracticeSubjectChooser(AppContext &context, const QStrin
         o.option->setGeometry(Screen::rect(960, o.top, 2775, 495));
     }
 
-    auto *enterButton = new QPushButton(QStringLiteral("进入考点练习系统"), this);
-    enterButton->setObjectName(QStringLiteral("Command4"));
-    enterButton->setGeometry(Screen::rect(1560, 2880, 2535, 375));
-    enterButton->setFont(Screen::font(Screen::Kai, 12));
-    Screen::setBackground(enterButton, 0x00C0FFFF);
+    auto *enterButton = Screen::button(this, QStringLiteral("Command4"), QStringLiteral("进入考点练习系统"),
+                                       Screen::rect(1560, 2880, 2535, 375), Screen::font(Screen::Kai, 12), 0x00C0FFFF);
     connect(enterButton, &QPushButton::clicked, this, &PracticeSubjectChooser::enter);
 
-    auto *back = new QPushButton(QStringLiteral("返回"), this);
-    back->setObjectName(QStringLiteral("Command3"));
-    back->setGeometry(Screen::rect(4920, 3240, 615, 375));
-    back->setFont(Screen::font(Screen::Kai, 12));
-    Screen::setBackground(back, 0x008080FF);
+    auto *back = Screen::backButton(this, QStringLiteral("Command3"), Screen::rect(4920, 3240, 615, 375),
+                                    Screen::font(Screen::Kai, 12));
     connect(back, &QPushButton::clicked, this, &PracticeSubjectChooser::goBack);
 }
 

@@ -50,16 +50,13 @@ ModeChooser::ModeChooser(AppContext &context)
     connect(m_description, &ClickLabel::clicked, this,
             [this] { m_context.openUrl(QUrl(m_context.settings.webAddress)); });
 
-    auto *ok = new QPushButton(QStringLiteral("确定"), panel);
-    ok->setObjectName(QStringLiteral("Command4"));
-    ok->setGeometry(Screen::rect(5295, 2400, 1215, 615));
-    ok->setFont(Screen::font(Screen::Kai, 12));
-    Screen::setBackground(ok, 0x00C0FFFF);
+    auto *ok = Screen::button(panel, QStringLiteral("Command4"), QStringLiteral("确定"),
+                              Screen::rect(5295, 2400, 1215, 615), Screen::font(Screen::Kai, 12), 0x00C0FFFF);
     connect(ok, &QPushButton::clicked, this, &ModeChooser::confirm);
 
-    auto *back = new QPushButton(QStringLiteral("返回"), this);
-    back->setObjectName(QStringLiteral("Command1"));
-    back->setGeometry(Screen::rect(5880, 3780, 1095, 435));
+    // This chooser's way back keeps the standard face.
+    auto *back = Screen::button(this, QStringLiteral("Command1"), QStringLiteral("返回"),
+                                Screen::rect(5880, 3780, 1095, 435));
     connect(back, &QPushButton::clicked, this, &ModeChooser::goBack);
 }
 

@@ -65,16 +65,11 @@ PaperChooser::PaperChooser(AppContext &context)
     m_papers->setGeometry(Screen::rect(120, 600, 3015, 420));
     m_papers->setEditText(QStringLiteral("Combo1"));
 
-    auto *ok = new QPushButton(QStringLiteral("确定"), panel);
-    ok->setObjectName(QStringLiteral("Command2"));
-    ok->setFont(Screen::font(Screen::Song, 9));
-    ok->setGeometry(Screen::rect(6360, 720, 855, 495));
+    auto *ok = Screen::button(panel, QStringLiteral("Command2"), QStringLiteral("确定"),
+                              Screen::rect(6360, 720, 855, 495), Screen::font(Screen::Song, 9));
     connect(ok, &QPushButton::clicked, this, &PaperChooser::confirm);
 
-    auto *back = new QPushButton(QStringLiteral("返回"), this);
-    back->setObjectName(QStringLiteral("Command1"));
-    back->setGeometry(Screen::rect(9000, 6120, 1095, 375));
-    Screen::setBackground(back, 0x008080FF);
+    auto *back = Screen::backButton(this, QStringLiteral("Command1"), Screen::rect(9000, 6120, 1095, 375));
     connect(back, &QPushButton::clicked, this, &PaperChooser::goBack);
 
     const struct { const char *name; const char *text; int top; } decorations[] = {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -134,14 +135,12 @@ void setClientSize(QWidget *window, int widthTwips, int heightTwips)
 
 void setColors(QWidget *widget, quint32 foreground, quint32 background)
 {
+    setBackground(widget, background);
+    // Second, so that the text colour also holds where the widget is disabled.
+    setForeground(widget, foreground);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color(foreground));
-    palette.setColor(QPalette::ButtonText, color(foreground));
     palette.setColor(QPalette::Text, color(foreground));
-    palette.setColor(QPalette::Window, color(background));
-    palette.setColor(QPalette::Button, color(background));
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 void setBackground(QWidget *widget, quint32 background)
@@ -182,6 +181,25 @@ QLabel *label(QWidget *parent, const QString &objectName, const QString &text, c
     l->setObjectName(objectName);
     l->setGeometry(geometry);
     return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry,
+                    const std::optional<QFont> &font, std::optional<quint32> background)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
+    b->setGeometry(geometry);
+    if (font)
+        b->setFont(*font);
+    if (background)
+        setBackground(b, *background);
+    return b;
+}
+
+QPushButton *backButton(QWidget *parent, const QString &objectName, const QRect &geometry,
+                        const std::optional<QFont> &font)
+{
+    return button(parent, objectName, QStringLiteral("返回"), geometry, font, 0x008080FF);
 }
 
 } // namespace Screen

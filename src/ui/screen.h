@@ -8,9 +8,12 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class QCoreApplication;
 class QIcon;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // Building blocks for the program's screens, whose places are measured in twips (15 to a
@@ -50,7 +53,9 @@ void installFonts();
 void installTranslations(QCoreApplication &app);
 
 void setClientSize(QWidget *window, int widthTwips, int heightTwips);
+// Text and face colours together; the text colour also holds where the widget is disabled.
 void setColors(QWidget *widget, quint32 foreground, quint32 background);
+// A face colour with a disabled text that stays readable on it.
 void setBackground(QWidget *widget, quint32 background);
 void setForeground(QWidget *widget, quint32 foreground);
 
@@ -60,5 +65,11 @@ void setForeground(QWidget *widget, quint32 foreground);
 QList<QRect> grownPlaces(const QList<QRect> &places, const QList<int> &needed);
 
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry);
+// A push button at its place; without a font or a face colour it keeps the standard ones.
+QPushButton *button(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry,
+                    const std::optional<QFont> &font = {}, std::optional<quint32> background = {});
+// The red "返回" with which a chooser leads back to the screen the candidate came from.
+QPushButton *backButton(QWidget *parent, const QString &objectName, const QRect &geometry,
+                        const std::optional<QFont> &font = {});
 
 } // namespace Screen

@@ -58,18 +58,12 @@ UnitChooser::UnitChooser(AppContext &context, UnitRoad road)
     ListRows::install(m_units);
     m_units->setEditText(QStringLiteral("Combo1"));
 
-    auto *enter = new QPushButton(QStringLiteral("进入单元通关系统"), this);
-    enter->setObjectName(QStringLiteral("Command4"));
-    enter->setGeometry(Screen::rect(2520, 3600, 2535, 375));
-    enter->setFont(Screen::font(Screen::Kai, 12));
-    Screen::setBackground(enter, 0x00C0FFFF);
+    auto *enter = Screen::button(this, QStringLiteral("Command4"), QStringLiteral("进入单元通关系统"),
+                                 Screen::rect(2520, 3600, 2535, 375), Screen::font(Screen::Kai, 12), 0x00C0FFFF);
     connect(enter, &QPushButton::clicked, this, &UnitChooser::enter);
 
-    auto *back = new QPushButton(QStringLiteral("返回"), this);
-    back->setObjectName(QStringLiteral("Command3"));
-    back->setGeometry(Screen::rect(6600, 3840, 615, 375));
-    back->setFont(Screen::font(Screen::Kai, 12));
-    Screen::setBackground(back, 0x008080FF);
+    auto *back = Screen::backButton(this, QStringLiteral("Command3"), Screen::rect(6600, 3840, 615, 375),
+                                    Screen::font(Screen::Kai, 12));
     connect(back, &QPushButton::clicked, this, &UnitChooser::goBack);
 }
 

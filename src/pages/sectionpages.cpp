@@ -9,7 +9,8 @@
 
 namespace {
 
-// A place in twips by role, as the page measures it.
+// A place in twips by role, as the page measures it; the tables give it as role, left,
+// top, width and height, the order of every place in a design.
 struct Place {
     const char *role;
     int left;
@@ -42,8 +43,12 @@ const struct {
     int offset;
     int width;
 } clockRow[] = {
-    {"clockCaption", 0, 1095}, {"hours", 960, 255},   {"colon1", 1200, 255},
-    {"minutes", 1440, 255},    {"colon2", 1680, 255}, {"seconds", 1920, 375},
+    {.role = "clockCaption", .offset = 0, .width = 1095},
+    {.role = "hours", .offset = 960, .width = 255},
+    {.role = "colon1", .offset = 1200, .width = 255},
+    {.role = "minutes", .offset = 1440, .width = 255},
+    {.role = "colon2", .offset = 1680, .width = 255},
+    {.role = "seconds", .offset = 1920, .width = 375},
 };
 
 // How one kind of section page is laid out; both subjects' pages of the kind share it.
@@ -76,10 +81,16 @@ QList<Name> lowerClockNames()
 const QList<SectionLayout> &layouts()
 {
     static const QList<SectionLayout> table = {
-        {SectionKind::MultipleChoice, 36, 11280, 8175, {2280, 2880, 4440, 5040}, 3480, 240,
-         {9120, 9360, 9600, 9840},
-         {"frame", 4320, 2160, 10455, 8055},
-         {
+        {.kind = SectionKind::MultipleChoice,
+         .firstLabel = 36,
+         .clockLeft = 11280,
+         .panelHeight = 8175,
+         .tabTops = {2280, 2880, 4440, 5040},
+         .gridTop = 3480,
+         .reminderLeft = 240,
+         .legendTops = {9120, 9360, 9600, 9840},
+         .frame = {"frame", 4320, 2160, 10455, 8055},
+         .inFrame = {
              {"rule", 2400, 600, 7560, 15},
              {"text", 240, 840, 4335, 4935},
              {"options", 4800, 840, 5295, 3255},
@@ -97,12 +108,18 @@ const QList<SectionLayout> &layouts()
              {"analysis", 3360, 6000, 1215, 375},
              {"feedback", 4920, 6000, 5175, 375},
          },
-         {{"minutes", "Label10"}, {"colon2", "Label11"}, {"feedback", "Label12"}},
-         15},
-        {SectionKind::TrueFalse, 50, 11280, 8055, {2280, 2880, 3480, 4800}, 4080, 240,
-         {8640, 9000, 9360, 9720},
-         {"frame", 4320, 2280, 10335, 7815},
-         {
+         .names = {{"minutes", "Label10"}, {"colon2", "Label11"}, {"feedback", "Label12"}},
+         .feedbackPoints = 15},
+        {.kind = SectionKind::TrueFalse,
+         .firstLabel = 50,
+         .clockLeft = 11280,
+         .panelHeight = 8055,
+         .tabTops = {2280, 2880, 3480, 4800},
+         .gridTop = 4080,
+         .reminderLeft = 240,
+         .legendTops = {8640, 9000, 9360, 9720},
+         .frame = {"frame", 4320, 2280, 10335, 7815},
+         .inFrame = {
              {"rule", 2400, 600, 7560, 15},
              {"text", 240, 840, 9375, 2295},
              {"options", 240, 3360, 2655, 855},
@@ -115,13 +132,19 @@ const QList<SectionLayout> &layouts()
              {"feedback", 5640, 5400, 4095, 375},
          },
          // The number labels take Label50 … Label59, where the other pages keep their clock.
-         lowerClockNames() + QList<Name>{{"reminder", "Label16"}, {"feedback", "Label17"}},
-         15,
-         true},
-        {SectionKind::IndefiniteChoice, 62, 11160, 7935, {2280, 2880, 3480, 4080}, 4680, 360,
-         {8640, 8880, 9120, 9360},
-         {"frame", 4320, 2160, 10095, 7815},
-         {
+         .names = lowerClockNames() + QList<Name>{{"reminder", "Label16"}, {"feedback", "Label17"}},
+         .feedbackPoints = 15,
+         .feedbackBold = true},
+        {.kind = SectionKind::IndefiniteChoice,
+         .firstLabel = 62,
+         .clockLeft = 11160,
+         .panelHeight = 7935,
+         .tabTops = {2280, 2880, 3480, 4080},
+         .gridTop = 4680,
+         .reminderLeft = 360,
+         .legendTops = {8640, 8880, 9120, 9360},
+         .frame = {"frame", 4320, 2160, 10095, 7815},
+         .inFrame = {
              {"rule", 2400, 600, 7560, 15},
              {"text", 240, 840, 4455, 5535},
              {"options", 5160, 960, 4575, 3495},
@@ -139,10 +162,10 @@ const QList<SectionLayout> &layouts()
              {"analysis", 3480, 6600, 1215, 375},
              {"feedback", 5040, 6600, 4575, 375},
          },
-         lowerClockNames() + QList<Name>{{"feedback", "Label16"}},
-         15,
-         false,
-         1320},
+         .names = lowerClockNames() + QList<Name>{{"feedback", "Label16"}},
+         .feedbackPoints = 15,
+         .feedbackBold = false,
+         .tabCaptionLeft = 1320},
     };
     return table;
 }
@@ -169,16 +192,44 @@ struct Instance {
 const QList<Instance> &instances()
 {
     static const QList<Instance> table = {
-        {Subject::AccountingPractice, SectionKind::MultipleChoice, "Form67", 14730, 10320, 0, {}, {}, {}, QPoint(255, 540)},
+        {.subject = Subject::AccountingPractice,
+         .kind = SectionKind::MultipleChoice,
+         .id = "Form67",
+         .clientWidth = 14730,
+         .clientHeight = 10320,
+         .screenPosition = QPoint(255, 540)},
         // Questions 37 to 39, which the first subject's section lacks, end the second row
         // under labels of their own.
-        {Subject::EconomicLaw, SectionKind::MultipleChoice, "Form73", 14760, 10335, 0, {}, {}, {{37, "Label13"}, {38, "Label14"}, {39, "Label15"}}},
-        {Subject::AccountingPractice, SectionKind::TrueFalse, "Form68", 14700, 10215},
-        {Subject::EconomicLaw, SectionKind::TrueFalse, "Form74", 14760, 10200},
-        {Subject::AccountingPractice, SectionKind::IndefiniteChoice, "Form69", 14625, 10050},
+        {.subject = Subject::EconomicLaw,
+         .kind = SectionKind::MultipleChoice,
+         .id = "Form73",
+         .clientWidth = 14760,
+         .clientHeight = 10335,
+         .irregularLabels = {{37, "Label13"}, {38, "Label14"}, {39, "Label15"}}},
+        {.subject = Subject::AccountingPractice,
+         .kind = SectionKind::TrueFalse,
+         .id = "Form68",
+         .clientWidth = 14700,
+         .clientHeight = 10215},
+        {.subject = Subject::EconomicLaw,
+         .kind = SectionKind::TrueFalse,
+         .id = "Form74",
+         .clientWidth = 14760,
+         .clientHeight = 10200},
+        {.subject = Subject::AccountingPractice,
+         .kind = SectionKind::IndefiniteChoice,
+         .id = "Form69",
+         .clientWidth = 14625,
+         .clientHeight = 10050},
         // Laid out inside a frame of its own, the page has its question frame as Frame2.
-        {Subject::EconomicLaw, SectionKind::IndefiniteChoice, "Form75", 14340, 9720, -120,
-         {{"feedback", 5040, 6600, 4815, 375}, {"outerFrame", 0, 0, 15135, 9735}}, {{"frame", "Frame2"}}},
+        {.subject = Subject::EconomicLaw,
+         .kind = SectionKind::IndefiniteChoice,
+         .id = "Form75",
+         .clientWidth = 14340,
+         .clientHeight = 9720,
+         .shift = -120,
+         .places = {{"feedback", 5040, 6600, 4815, 375}, {"outerFrame", 0, 0, 15135, 9735}},
+         .names = {{"frame", "Frame2"}}},
     };
     return table;
 }
@@ -231,12 +282,14 @@ PageDesign sectionPage(Subject subject, SectionKind kind)
     for (const Place &p : header)
         put(p, shift);
     for (const auto &c : clockRow)
-        put({c.role, layout.clockLeft + c.offset, 480, c.width, 255}, shift);
-    put({"background", 0, 2160, 15135, layout.panelHeight}, shift);
-    put({"reminder", layout.reminderLeft, 6360, 3495, 1455}, shift);
+        put({.role = c.role, .left = layout.clockLeft + c.offset, .top = 480, .width = c.width, .height = 255}, shift);
+    put({.role = "background", .left = 0, .top = 2160, .width = 15135, .height = layout.panelHeight}, shift);
+    put({.role = "reminder", .left = layout.reminderLeft, .top = 6360, .width = 3495, .height = 1455}, shift);
     for (int i = 0; i < 4; ++i) {
         const QByteArray role = "legend" + QByteArray::number(i);
-        put({role.constData(), 120, layout.legendTops[i], i == 0 ? 975 : 2295, 255}, shift);
+        const Place legend = {.role = role.constData(), .left = 120, .top = layout.legendTops[i],
+                              .width = i == 0 ? 975 : 2295, .height = 255};
+        put(legend, shift);
     }
     put(layout.frame, shift);
     for (const Place &p : layout.inFrame)

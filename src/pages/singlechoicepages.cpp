@@ -14,10 +14,10 @@ PageDesign singleChoice(Subject subject)
     design.kind = SectionKind::SingleChoice;
     design.windowTitle = accounting ? QStringLiteral("全国会计专业技术资格考试") : Screen::ProgramName;
     design.headerLines = {
-        {QStringLiteral("name"), QStringLiteral("考生姓名：模拟者"), 9},
-        {QStringLiteral("ticket"), QStringLiteral("准考证号：11111111111111"), 9},
-        {QStringLiteral("title"), QStringLiteral("2015年度全国会计专业技术资格考试"), 15},
-        {QStringLiteral("subjectTitle"), subjectName(subject), 15},
+        {.role = QStringLiteral("name"), .text = QStringLiteral("考生姓名：模拟者"), .points = 9},
+        {.role = QStringLiteral("ticket"), .text = QStringLiteral("准考证号：11111111111111"), .points = 9},
+        {.role = QStringLiteral("title"), .text = QStringLiteral("2015年度全国会计专业技术资格考试"), .points = 15},
+        {.role = QStringLiteral("subjectTitle"), .text = subjectName(subject), .points = 15},
     };
     design.clientWidth = accounting ? 14715 : 14925;
     design.places = {
@@ -63,10 +63,22 @@ PageDesign singleChoice(Subject subject)
     };
     design.cells = gridCells({.first = 1, .last = 24, .firstLabel = 10, .left = 120, .top = 2880});
     design.tabs = {
-        {SectionKind::SingleChoice, QStringLiteral("Label8"), QStringLiteral("Label9"), 2280},
-        {SectionKind::MultipleChoice, QStringLiteral("Label34"), QStringLiteral("Label35"), 4320},
-        {SectionKind::TrueFalse, QStringLiteral("Label48"), QStringLiteral("Label49"), 4920},
-        {SectionKind::IndefiniteChoice, QStringLiteral("Label60"), QStringLiteral("Label61"), 5520},
+        {.section = SectionKind::SingleChoice,
+         .barName = QStringLiteral("Label8"),
+         .captionName = QStringLiteral("Label9"),
+         .top = 2280},
+        {.section = SectionKind::MultipleChoice,
+         .barName = QStringLiteral("Label34"),
+         .captionName = QStringLiteral("Label35"),
+         .top = 4320},
+        {.section = SectionKind::TrueFalse,
+         .barName = QStringLiteral("Label48"),
+         .captionName = QStringLiteral("Label49"),
+         .top = 4920},
+        {.section = SectionKind::IndefiniteChoice,
+         .barName = QStringLiteral("Label60"),
+         .captionName = QStringLiteral("Label61"),
+         .top = 5520},
     };
     design.focusOrder = {QStringLiteral("handIn"), QStringLiteral("text"), QStringLiteral("option0"),
                        QStringLiteral("option1"), QStringLiteral("option2"), QStringLiteral("mark"),

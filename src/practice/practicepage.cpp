@@ -23,16 +23,60 @@ const QList<PracticePageDesign> &designs()
     using Ends = PracticePageDesign::Ends;
     static const QList<PracticePageDesign> list = [] {
         QList<PracticePageDesign> pages;
-        pages.append({QStringLiteral("Form6"), SectionKind::SingleChoice, 9870, 6615, 1200, 6000, false,
-                      QStringLiteral("Text1"), QStringLiteral("Optbutton"), 0, {}, Screen::Kai, 12, Ends::MessageBox});
-        pages.append({QStringLiteral("Form7"), SectionKind::MultipleChoice, 9960, 6525, 1080, 5880, false,
-                      QStringLiteral("Text1"), QStringLiteral("Check2"), 1, {}, Screen::Song, 10.5, Ends::MessageBox});
-        pages.append({QStringLiteral("Form8"), SectionKind::TrueFalse, 9990, 6705, 1200, 6000, true,
-                      QStringLiteral("Label1"), QStringLiteral("Optbutton"), 0, QStringLiteral("你的判断："), Screen::Song,
-                      15.75, Ends::HintWindow});
-        pages.append({QStringLiteral("Form11"), SectionKind::IndefiniteChoice, 9975, 6480, 1080, 5880, true,
-                      QStringLiteral("Label1"), QStringLiteral("Check1"), 0, QStringLiteral("你的选择："), Screen::Song,
-                      15.75, Ends::HintWindow, 600});
+        pages.append({.id = QStringLiteral("Form6"),
+                      .kind = SectionKind::SingleChoice,
+                      .clientWidth = 9870,
+                      .clientHeight = 6615,
+                      .areaTop = 1200,
+                      .bottomTop = 6000,
+                      .questionLabel = false,
+                      .questionName = QStringLiteral("Text1"),
+                      .optionName = QStringLiteral("Optbutton"),
+                      .prompt = {},
+                      .feedbackFont = Screen::Kai,
+                      .feedbackPoints = 12,
+                      .ends = Ends::MessageBox});
+        pages.append({.id = QStringLiteral("Form7"),
+                      .kind = SectionKind::MultipleChoice,
+                      .clientWidth = 9960,
+                      .clientHeight = 6525,
+                      .areaTop = 1080,
+                      .bottomTop = 5880,
+                      .questionLabel = false,
+                      .questionName = QStringLiteral("Text1"),
+                      .optionName = QStringLiteral("Check2"),
+                      .firstOption = 1,
+                      .prompt = {},
+                      .feedbackFont = Screen::Song,
+                      .feedbackPoints = 10.5,
+                      .ends = Ends::MessageBox});
+        pages.append({.id = QStringLiteral("Form8"),
+                      .kind = SectionKind::TrueFalse,
+                      .clientWidth = 9990,
+                      .clientHeight = 6705,
+                      .areaTop = 1200,
+                      .bottomTop = 6000,
+                      .questionLabel = true,
+                      .questionName = QStringLiteral("Label1"),
+                      .optionName = QStringLiteral("Optbutton"),
+                      .prompt = QStringLiteral("你的判断："),
+                      .feedbackFont = Screen::Song,
+                      .feedbackPoints = 15.75,
+                      .ends = Ends::HintWindow});
+        pages.append({.id = QStringLiteral("Form11"),
+                      .kind = SectionKind::IndefiniteChoice,
+                      .clientWidth = 9975,
+                      .clientHeight = 6480,
+                      .areaTop = 1080,
+                      .bottomTop = 5880,
+                      .questionLabel = true,
+                      .questionName = QStringLiteral("Label1"),
+                      .optionName = QStringLiteral("Check1"),
+                      .prompt = QStringLiteral("你的选择："),
+                      .feedbackFont = Screen::Song,
+                      .feedbackPoints = 15.75,
+                      .ends = Ends::HintWindow,
+                      .rowStep = 600});
         return pages;
     }();
     return list;
@@ -55,10 +99,22 @@ QString idOf(SectionKind kind)
 const QList<TypeButton> &typeButtons()
 {
     static const QList<TypeButton> list = {
-        {SectionKind::SingleChoice, QStringLiteral("Command2"), QStringLiteral("单项选择题"), 840},
-        {SectionKind::MultipleChoice, QStringLiteral("Command3"), QStringLiteral("多项选择题"), 3000},
-        {SectionKind::TrueFalse, QStringLiteral("Command4"), QStringLiteral("判断题"), 5160},
-        {SectionKind::IndefiniteChoice, QStringLiteral("Command6"), QStringLiteral("不定项选择题"), 7320},
+        {.kind = SectionKind::SingleChoice,
+         .name = QStringLiteral("Command2"),
+         .caption = QStringLiteral("单项选择题"),
+         .left = 840},
+        {.kind = SectionKind::MultipleChoice,
+         .name = QStringLiteral("Command3"),
+         .caption = QStringLiteral("多项选择题"),
+         .left = 3000},
+        {.kind = SectionKind::TrueFalse,
+         .name = QStringLiteral("Command4"),
+         .caption = QStringLiteral("判断题"),
+         .left = 5160},
+        {.kind = SectionKind::IndefiniteChoice,
+         .name = QStringLiteral("Command6"),
+         .caption = QStringLiteral("不定项选择题"),
+         .left = 7320},
     };
     return list;
 }

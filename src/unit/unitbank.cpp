@@ -7,9 +7,15 @@ const QList<Set> &sets()
     // "第1套" is no name the paper chooser lists, but it can be typed there and has always
     // selected the first set; the first collection's own name selects it as well.
     static const QList<Set> table = {
-        {1, QStringLiteral("历年考试真题荟萃（一）"), {QStringLiteral("第1套"), QStringLiteral("历年考试真题荟萃（一）")}},
-        {2, QStringLiteral("历年考试真题荟萃（二）"), {QStringLiteral("历年考试真题荟萃（二）")}},
-        {3, QStringLiteral("历年考试真题荟萃（三）"), {QStringLiteral("历年考试真题荟萃（三）")}},
+        {.number = 1,
+         .collection = QStringLiteral("历年考试真题荟萃（一）"),
+         .keys = {QStringLiteral("第1套"), QStringLiteral("历年考试真题荟萃（一）")}},
+        {.number = 2,
+         .collection = QStringLiteral("历年考试真题荟萃（二）"),
+         .keys = {QStringLiteral("历年考试真题荟萃（二）")}},
+        {.number = 3,
+         .collection = QStringLiteral("历年考试真题荟萃（三）"),
+         .keys = {QStringLiteral("历年考试真题荟萃（三）")}},
     };
     return table;
 }

@@ -15,10 +15,10 @@ PageDesign design()
     // The band names the unit run and the unit instead of the candidate.
     constexpr quint32 yellow = 0x0000FFFF;
     design.headerLines = {
-        {QStringLiteral("unitCaption"), QStringLiteral("通关单元："), 12, yellow},
-        {UnitNameRole, QStringLiteral("1111111"), 12, yellow},
-        {QStringLiteral("title"), QStringLiteral("2014年度全国会计专业技术资格考试"), 15},
-        {QStringLiteral("subjectTitle"), QStringLiteral("初级会计实务单元通关系统"), 15},
+        {.role = QStringLiteral("unitCaption"), .text = QStringLiteral("通关单元："), .points = 12, .color = yellow},
+        {.role = UnitNameRole, .text = QStringLiteral("1111111"), .points = 12, .color = yellow},
+        {.role = QStringLiteral("title"), .text = QStringLiteral("2014年度全国会计专业技术资格考试"), .points = 15},
+        {.role = QStringLiteral("subjectTitle"), .text = QStringLiteral("初级会计实务单元通关系统"), .points = 15},
     };
     design.places.remove(QStringLiteral("name"));
     design.places.remove(QStringLiteral("ticket"));

@@ -5,10 +5,12 @@
 #include "answerpanel.h"
 #include "examflow.h"
 #include "examinationpages.h"
+#include "sectionpages.h"
 #include "singlechoicepages.h"
-#include "grading.h"
 #include "guardedtextbox.h"
+#include "mainmenu.h"
 #include "numbergrid.h"
+#include "paperchooser.h"
 #include "paperlayout.h"
 #include "paperstart.h"
 #include "questionpage.h"
@@ -69,20 +71,19 @@ void SectionPagesTest::sectionsAndTheirPages_data()
     QTest::addColumn<Subject>("subject");
     QTest::addColumn<int>("number");
     QTest::addColumn<SectionKind>("kind");
-    QTest::addColumn<QString>("page");
     const auto acc = Subject::AccountingPractice;
     const auto law = Subject::EconomicLaw;
-    QTest::newRow("acc 24") << acc << 24 << SectionKind::SingleChoice << "Form16";
-    QTest::newRow("acc 25") << acc << 25 << SectionKind::MultipleChoice << "Form67";
-    QTest::newRow("acc 36") << acc << 36 << SectionKind::MultipleChoice << "Form67";
-    QTest::newRow("acc 37") << acc << 37 << SectionKind::TrueFalse << "Form68";
-    QTest::newRow("acc 47") << acc << 47 << SectionKind::IndefiniteChoice << "Form69";
-    QTest::newRow("law 1") << law << 1 << SectionKind::SingleChoice << "Form72";
-    QTest::newRow("law 39") << law << 39 << SectionKind::MultipleChoice << "Form73";
-    QTest::newRow("law 40") << law << 40 << SectionKind::TrueFalse << "Form74";
-    QTest::newRow("law 49") << law << 49 << SectionKind::TrueFalse << "Form74";
-    QTest::newRow("law 50") << law << 50 << SectionKind::IndefiniteChoice << "Form75";
-    QTest::newRow("law 61") << law << 61 << SectionKind::IndefiniteChoice << "Form75";
+    QTest::newRow("acc 24") << acc << 24 << SectionKind::SingleChoice;
+    QTest::newRow("acc 25") << acc << 25 << SectionKind::MultipleChoice;
+    QTest::newRow("acc 36") << acc << 36 << SectionKind::MultipleChoice;
+    QTest::newRow("acc 37") << acc << 37 << SectionKind::TrueFalse;
+    QTest::newRow("acc 47") << acc << 47 << SectionKind::IndefiniteChoice;
+    QTest::newRow("law 1") << law << 1 << SectionKind::SingleChoice;
+    QTest::newRow("law 39") << law << 39 << SectionKind::MultipleChoice;
+    QTest::newRow("law 40") << law << 40 << SectionKind::TrueFalse;
+    QTest::newRow("law 49") << law << 49 << SectionKind::TrueFalse;
+    QTest::newRow("law 50") << law << 50 << SectionKind::IndefiniteChoice;
+    QTest::newRow("law 61") << law << 61 << SectionKind::IndefiniteChoice;
 }
 
 void SectionPagesTest::sectionsAndTheirPages()
@@ -90,9 +91,8 @@ void SectionPagesTest::sectionsAndTheirPages()
     QFETCH(Subject, subject);
     QFETCH(int, number);
     QFETCH(SectionKind, kind);
-    QFETCH(QString, page);
     QCOMPARE(PaperLayout::kindOf(subject, number), kind);
-    QCOMPARE(ExaminationPages::pageSet(subject).page(kind), page);
+    QCOMPARE(ExaminationPages::pageSet(subject).page(kind), ExaminationPages::sectionPage(subject, kind).id);
 }
 
 void SectionPagesTest::navigation_data()
@@ -104,61 +104,65 @@ void SectionPagesTest::navigation_data()
     QTest::addColumn<int>("question");
     const auto acc = Subject::AccountingPractice;
     const auto law = Subject::EconomicLaw;
-    struct Row { const char *name; Subject s; int from; const char *action; const char *page; int q; };
+    const auto single = SectionKind::SingleChoice;
+    const auto multiple = SectionKind::MultipleChoice;
+    const auto trueFalse = SectionKind::TrueFalse;
+    const auto indefinite = SectionKind::IndefiniteChoice;
+    struct Row { const char *name; Subject s; int from; const char *action; SectionKind page; int q; };
     const Row rows[] = {
-        {"acc 23 next", acc, 23, "Command2_1", "Form16", 24},
-        {"acc 24 next", acc, 24, "Command2_1", "Form67", 25},
-        {"acc 25 previous", acc, 25, "Command2_0", "Form16", 24},
-        {"acc 36 next", acc, 36, "Command2_1", "Form68", 37},
-        {"acc 37 previous", acc, 37, "Command2_0", "Form67", 36},
-        {"acc 46 next", acc, 46, "Command2_1", "Form69", 47},
-        {"acc 47 previous", acc, 47, "Command2_0", "Form68", 46},
-        {"acc 61 next", acc, 61, "Command2_1", "Form69", 61},
-        {"acc single tab multiple", acc, 5, "Label35", "Form67", 25},
-        {"acc single tab true/false bar", acc, 5, "Label48", "Form68", 37},
-        {"acc single tab indefinite", acc, 5, "Label61", "Form69", 47},
-        {"acc multiple tab single", acc, 30, "Label9", "Form16", 1},
-        {"acc true/false tab single bar", acc, 40, "Label8", "Form16", 1},
-        {"acc indefinite tab single", acc, 50, "Label9", "Form16", 1},
-        {"acc indefinite tab multiple", acc, 50, "Label35", "Form67", 25},
-        {"acc multiple tab indefinite", acc, 30, "Label61", "Form69", 47},
-        {"law 24 next", law, 24, "Command2_1", "Form73", 25},
-        {"law 25 previous", law, 25, "Command2_0", "Form72", 24},
-        {"law 39 next", law, 39, "Command2_1", "Form74", 40},
-        {"law 40 previous", law, 40, "Command2_0", "Form73", 39},
-        {"law 49 next", law, 49, "Command2_1", "Form75", 50},
-        {"law 50 previous", law, 50, "Command2_0", "Form74", 49},
-        {"law 61 next", law, 61, "Command2_1", "Form75", 61},
-        {"law single tab true/false", law, 3, "Label49", "Form74", 40},
-        {"law single tab indefinite", law, 3, "Label61", "Form75", 50},
-        {"law true/false tab multiple", law, 45, "Label35", "Form73", 25},
-        {"law indefinite tab single", law, 55, "Label9", "Form72", 1},
-        {"law 36 next", law, 36, "Command2_1", "Form73", 37},
-        {"law single tab multiple", law, 3, "Label35", "Form73", 25},
-        {"law multiple tab single bar", law, 30, "Label8", "Form72", 1},
-        {"law multiple tab true/false", law, 30, "Label49", "Form74", 40},
-        {"law multiple tab indefinite", law, 30, "Label61", "Form75", 50},
-        {"acc multiple tab true/false", acc, 30, "Label49", "Form68", 37},
-        {"acc true/false tab multiple", acc, 40, "Label35", "Form67", 25},
-        {"acc true/false tab indefinite bar", acc, 40, "Label60", "Form69", 47},
-        {"law true/false tab single", law, 45, "Label9", "Form72", 1},
-        {"law true/false tab indefinite", law, 45, "Label61", "Form75", 50},
-        {"acc indefinite tab true/false", acc, 50, "Label49", "Form68", 37},
-        {"law indefinite tab multiple", law, 55, "Label35", "Form73", 25},
-        {"law indefinite tab true/false bar", law, 55, "Label48", "Form74", 40},
-        {"law single cell 7", law, 3, "Label16", "Form72", 7},
-        {"law single cell 24", law, 3, "Label33", "Form72", 24},
-        {"law multiple cell 37", law, 26, "Label13", "Form73", 37},
-        {"law multiple cell 38", law, 26, "Label14", "Form73", 38},
-        {"law multiple cell 39", law, 26, "Label15", "Form73", 39},
-        {"acc true/false cell 46", acc, 37, "Label59", "Form68", 46},
-        {"law true/false cell 42", law, 40, "Label52", "Form74", 42},
-        {"acc indefinite cell 61", acc, 47, "Label76", "Form69", 61},
-        {"law indefinite cell 59", law, 50, "Label71", "Form75", 59},
-        {"law indefinite cell 61", law, 52, "Label73", "Form75", 61},
+        {"acc 23 next", acc, 23, "Command2_1", single, 24},
+        {"acc 24 next", acc, 24, "Command2_1", multiple, 25},
+        {"acc 25 previous", acc, 25, "Command2_0", single, 24},
+        {"acc 36 next", acc, 36, "Command2_1", trueFalse, 37},
+        {"acc 37 previous", acc, 37, "Command2_0", multiple, 36},
+        {"acc 46 next", acc, 46, "Command2_1", indefinite, 47},
+        {"acc 47 previous", acc, 47, "Command2_0", trueFalse, 46},
+        {"acc 61 next", acc, 61, "Command2_1", indefinite, 61},
+        {"acc single tab multiple", acc, 5, "Label35", multiple, 25},
+        {"acc single tab true/false bar", acc, 5, "Label48", trueFalse, 37},
+        {"acc single tab indefinite", acc, 5, "Label61", indefinite, 47},
+        {"acc multiple tab single", acc, 30, "Label9", single, 1},
+        {"acc true/false tab single bar", acc, 40, "Label8", single, 1},
+        {"acc indefinite tab single", acc, 50, "Label9", single, 1},
+        {"acc indefinite tab multiple", acc, 50, "Label35", multiple, 25},
+        {"acc multiple tab indefinite", acc, 30, "Label61", indefinite, 47},
+        {"law 24 next", law, 24, "Command2_1", multiple, 25},
+        {"law 25 previous", law, 25, "Command2_0", single, 24},
+        {"law 39 next", law, 39, "Command2_1", trueFalse, 40},
+        {"law 40 previous", law, 40, "Command2_0", multiple, 39},
+        {"law 49 next", law, 49, "Command2_1", indefinite, 50},
+        {"law 50 previous", law, 50, "Command2_0", trueFalse, 49},
+        {"law 61 next", law, 61, "Command2_1", indefinite, 61},
+        {"law single tab true/false", law, 3, "Label49", trueFalse, 40},
+        {"law single tab indefinite", law, 3, "Label61", indefinite, 50},
+        {"law true/false tab multiple", law, 45, "Label35", multiple, 25},
+        {"law indefinite tab single", law, 55, "Label9", single, 1},
+        {"law 36 next", law, 36, "Command2_1", multiple, 37},
+        {"law single tab multiple", law, 3, "Label35", multiple, 25},
+        {"law multiple tab single bar", law, 30, "Label8", single, 1},
+        {"law multiple tab true/false", law, 30, "Label49", trueFalse, 40},
+        {"law multiple tab indefinite", law, 30, "Label61", indefinite, 50},
+        {"acc multiple tab true/false", acc, 30, "Label49", trueFalse, 37},
+        {"acc true/false tab multiple", acc, 40, "Label35", multiple, 25},
+        {"acc true/false tab indefinite bar", acc, 40, "Label60", indefinite, 47},
+        {"law true/false tab single", law, 45, "Label9", single, 1},
+        {"law true/false tab indefinite", law, 45, "Label61", indefinite, 50},
+        {"acc indefinite tab true/false", acc, 50, "Label49", trueFalse, 37},
+        {"law indefinite tab multiple", law, 55, "Label35", multiple, 25},
+        {"law indefinite tab true/false bar", law, 55, "Label48", trueFalse, 40},
+        {"law single cell 7", law, 3, "Label16", single, 7},
+        {"law single cell 24", law, 3, "Label33", single, 24},
+        {"law multiple cell 37", law, 26, "Label13", multiple, 37},
+        {"law multiple cell 38", law, 26, "Label14", multiple, 38},
+        {"law multiple cell 39", law, 26, "Label15", multiple, 39},
+        {"acc true/false cell 46", acc, 37, "Label59", trueFalse, 46},
+        {"law true/false cell 42", law, 40, "Label52", trueFalse, 42},
+        {"acc indefinite cell 61", acc, 47, "Label76", indefinite, 61},
+        {"law indefinite cell 59", law, 50, "Label71", indefinite, 59},
+        {"law indefinite cell 61", law, 52, "Label73", indefinite, 61},
     };
     for (const Row &r : rows)
-        QTest::newRow(r.name) << r.s << r.from << QString::fromLatin1(r.action) << QString::fromLatin1(r.page) << r.q;
+        QTest::newRow(r.name) << r.s << r.from << QString::fromLatin1(r.action) << examPage(r.s, r.page) << r.q;
 }
 
 void SectionPagesTest::navigation()
@@ -187,7 +191,7 @@ void SectionPagesTest::ownTabDoesNothing()
     ExamFlow::moveTo(t.context, 30);
     t.press(QStringLiteral("Label35"));
     QCOMPARE(t.context.store.currentQuestion(), 30);
-    QCOMPARE(t.visibleWindows(), QStringList({"Form67"}));
+    QCOMPARE(t.visibleWindows(), QStringList({examPage(Subject::AccountingPractice, SectionKind::MultipleChoice)}));
 }
 
 void SectionPagesTest::letterSetVerdicts_data()
@@ -336,16 +340,22 @@ void SectionPagesTest::wholePaper_data()
 {
     QTest::addColumn<Subject>("subject");
     QTest::addColumn<bool>("examMode");
-    QTest::newRow("accounting training") << Subject::AccountingPractice << false;
-    QTest::newRow("accounting examination") << Subject::AccountingPractice << true;
-    QTest::newRow("law training") << Subject::EconomicLaw << false;
-    QTest::newRow("law examination") << Subject::EconomicLaw << true;
+    // The walk answers questions 3, 4, 6, 9, 10, 12, … right (n % 6 is 0, 3 or 4). In
+    // accounting that is 12 single choices (1.5 points each), 6 multiple choices (2), 5
+    // true/false (1) and 7 indefinite choices (2): 18 + 12 + 5 + 14. In law the sections
+    // split at other numbers: 12, 7, 5 and 6, so 18 + 14 + 5 + 12.
+    QTest::addColumn<QString>("score");
+    QTest::newRow("accounting training") << Subject::AccountingPractice << false << "49";
+    QTest::newRow("accounting examination") << Subject::AccountingPractice << true << "49";
+    QTest::newRow("law training") << Subject::EconomicLaw << false << "49";
+    QTest::newRow("law examination") << Subject::EconomicLaw << true << "49";
 }
 
 void SectionPagesTest::wholePaper()
 {
     QFETCH(Subject, subject);
     QFETCH(bool, examMode);
+    QFETCH(QString, score);
     PageDriver t;
     QVERIFY(examMode ? t.startExamination(subject)
                      : t.startTraining(subject));
@@ -376,13 +386,10 @@ void SectionPagesTest::wholePaper()
         if (n < 61)
             t.press(QStringLiteral("Command2_1"));
     }
-    int tenths = 0;
-    for (int n : expectedRight)
-        tenths += Grading::sectionWeightTenths(PaperLayout::kindOf(subject, n));
 
     ExamFlow::handIn(t.context);
-    auto *result = t.window<ResultWindow>("Form71");
-    QCOMPARE(result->score(), Grading::formatScore(tenths));
+    auto *result = t.window<ResultWindow>(ResultWindow::Id);
+    QCOMPARE(result->score(), score);
     for (int n = 1; n <= 61; ++n) {
         auto *page = t.windows.findAs<QuestionPage>(t.session.pageOf(n));
         QVERIFY(page);
@@ -417,7 +424,7 @@ void SectionPagesTest::returnFromAnySectionLeavesThePaper()
     QCOMPARE(page->handInButton()->text(), QStringLiteral("返回"));
     page->handInButton()->click();
     settle();
-    QCOMPARE(t.visibleWindows(), QStringList({"Form10"}));
+    QCOMPARE(t.visibleWindows(), QStringList({PaperChooser::Id}));
     for (SectionKind kind : allSections)
         QVERIFY(!t.windows.isLoaded(ExaminationPages::pageSet(subject).page(kind)));
     QVERIFY(t.startTraining(subject));
@@ -434,13 +441,13 @@ void SectionPagesTest::aRunMovesOnlyOverItsOwnPages()
     t.windows.add(own.id, [&t, own] { return new QuestionPage(t.context, own); });
     PageSet pages = ExaminationPages::pageSet(Subject::AccountingPractice);
     pages.sections[0] = own.id;
-    pages.leaveTo = QStringLiteral("Form59");
+    pages.leaveTo = MainMenu::Id;
     QVERIFY(PaperStart::startTraining(t.context, Subject::AccountingPractice, Paper1, pages));
     QCOMPARE(t.visibleWindows(), QStringList({"OwnPage"}));
 
     ExamFlow::moveTo(t.context, 24);
     t.press(QStringLiteral("Command2_1"));
-    QCOMPARE(t.visibleWindows(), QStringList({"Form67"}));
+    QCOMPARE(t.visibleWindows(), QStringList({examPage(Subject::AccountingPractice, SectionKind::MultipleChoice)}));
     t.press(QStringLiteral("Command2_0"));
     QCOMPARE(t.visibleWindows(), QStringList({"OwnPage"}));
     ExamFlow::moveTo(t.context, 40);
@@ -450,19 +457,24 @@ void SectionPagesTest::aRunMovesOnlyOverItsOwnPages()
 
     t.page()->handInButton()->click();
     settle();
-    QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
-    for (const char *id : {"OwnPage", "Form67", "Form68", "Form16"})
-        QVERIFY2(!t.windows.isLoaded(QLatin1String(id)), id);
+    QCOMPARE(t.visibleWindows(), QStringList({MainMenu::Id}));
+    for (const QString &id : {own.id, examPage(Subject::AccountingPractice, SectionKind::MultipleChoice),
+                              examPage(Subject::AccountingPractice, SectionKind::TrueFalse),
+                              examPage(Subject::AccountingPractice)})
+        QVERIFY2(!t.windows.isLoaded(id), qPrintable(id));
 }
 
 void SectionPagesTest::examinationOnEverySectionPage_data()
 {
     QTest::addColumn<Subject>("subject");
     QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QString>("score"); // of the one question answered right
+    const QString scores[] = {"1.5", "2", "1", "2"}; // by section
     for (Subject subject : allSubjects) {
         for (SectionKind kind : allSections) {
             if (kind != SectionKind::SingleChoice)
-                QTest::newRow(qPrintable(subjectName(subject) + sectionName(kind))) << subject << kind;
+                QTest::newRow(qPrintable(subjectName(subject) + sectionName(kind)))
+                    << subject << kind << scores[static_cast<int>(kind)];
         }
     }
 }
@@ -473,6 +485,7 @@ void SectionPagesTest::examinationOnEverySectionPage()
 {
     QFETCH(Subject, subject);
     QFETCH(SectionKind, kind);
+    QFETCH(QString, score);
     PageDriver t;
     QVERIFY(t.startExamination(subject));
     Countdown &countdown = t.session.countdown();
@@ -495,8 +508,8 @@ void SectionPagesTest::examinationOnEverySectionPage()
 
     QCOMPARE(page->handInButton()->text(), QStringLiteral("交卷"));
     page->handInButton()->click();
-    QVERIFY(t.isVisible("Form71"));
-    QCOMPARE(t.window<ResultWindow>("Form71")->score(), Grading::formatScore(Grading::sectionWeightTenths(kind)));
+    QVERIFY(t.isVisible(ResultWindow::Id));
+    QCOMPARE(t.window<ResultWindow>(ResultWindow::Id)->score(), score);
     QVERIFY(digitsCorrect(page->grid()->cell(n)));
 }
 

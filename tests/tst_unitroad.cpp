@@ -5,14 +5,12 @@
 #include "candidatenotice.h"
 #include "examflow.h"
 #include "examsubjectchooser.h"
-#include "grading.h"
 #include "guardedtextbox.h"
 #include "loginwindow.h"
 #include "mainmenu.h"
 #include "modechooser.h"
 #include "pagedriver.h"
 #include "paperchooser.h"
-#include "paperlayout.h"
 #include "paperstart.h"
 #include "questionpage.h"
 #include "questionstate.h"
@@ -49,7 +47,7 @@ UnitChooser *openChooser(PageDriver &t)
     t.windows.show(MainMenu::Id);
     clickButton(t.windows.find(MainMenu::Id), "Command2");
     settle();
-    return t.window<UnitChooser>("Form4");
+    return t.window<UnitChooser>(UnitChooser::Id);
 }
 
 // Back from the paper chooser to the main menu as the candidate goes: "返回" on the
@@ -60,7 +58,7 @@ void leaveChooser(PageDriver &t)
     settle();
     clickButton(t.windows.find(ModeChooser::Id), "Command1");
     settle();
-    QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
+    QCOMPARE(t.visibleWindows(), QStringList({MainMenu::Id}));
     QVERIFY(!t.windows.isLoaded(PaperChooser::Id));
 }
 
@@ -72,11 +70,11 @@ void choosePaper(PageDriver &t, const QString &name, Subject subject = Subject::
     t.windows.show(MainMenu::Id);
     clickButton(t.windows.find(MainMenu::Id), "Command4");
     settle();
-    auto *modes = t.window<ModeChooser>("Form21");
+    auto *modes = t.window<ModeChooser>(ModeChooser::Id);
     QVERIFY(modes);
     modes->trainingOption()->click();
     clickButton(modes, "Command4");
-    auto *chooser = t.window<PaperChooser>("Form10");
+    auto *chooser = t.window<PaperChooser>(PaperChooser::Id);
     QVERIFY(chooser && chooser->isVisible());
     chooser->subjectOption(subject)->click();
     if (const int listed = chooser->paperBox()->findText(name); listed >= 0)
@@ -98,18 +96,18 @@ void takeExamination(PageDriver &t)
     t.windows.show(MainMenu::Id);
     clickButton(t.windows.find(MainMenu::Id), "Command4");
     settle();
-    auto *modes = t.window<ModeChooser>("Form21");
+    auto *modes = t.window<ModeChooser>(ModeChooser::Id);
     QVERIFY(modes);
     modes->examOption()->click();
     clickButton(modes, "Command4");
     clickButton(t.windows.find(ExamSubjectChooser::Id), "Command1");
-    auto *login = t.window<LoginWindow>("Form12");
+    auto *login = t.window<LoginWindow>(LoginWindow::Id);
     QVERIFY(login);
     login->ticketField()->setText(t.context.settings.ticketNumber);
     login->idField()->setText(t.context.settings.idNumber);
     clickButton(login, "Command1");
     settle();
-    t.window<CandidateNotice>("Form14")->tick();
+    t.window<CandidateNotice>(CandidateNotice::Id)->tick();
     settle();
     QVERIFY(t.page());
     t.page()->handInButton()->click();
@@ -122,7 +120,7 @@ void takeExamination(PageDriver &t)
     settle();
     clickButton(t.windows.find(ModeChooser::Id), "Command1");
     settle();
-    QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
+    QCOMPARE(t.visibleWindows(), QStringList({MainMenu::Id}));
 }
 
 // Enters a unit run from the main menu with the unit given; the unit page if it opened.
@@ -133,7 +131,7 @@ QuestionPage *enterUnit(PageDriver &t, const QString &unit = QStringLiteral("资
         return nullptr;
     chooser->unitBox()->setEditText(unit);
     clickButton(chooser, "Command4");
-    return t.window<QuestionPage>("Form1");
+    return t.window<QuestionPage>(UnitPage::Id);
 }
 
 QString headerText(QuestionPage *page, const char *name)
@@ -225,7 +223,7 @@ void UnitRoadTest::chooserListsTheSubjectsUnits()
     UnitChooser *chooser = openChooser(t);
     QVERIFY(chooser);
     QVERIFY(!t.windows.isLoaded(MainMenu::Id));
-    QCOMPARE(t.visibleWindows(), QStringList({"Form4"}));
+    QCOMPARE(t.visibleWindows(), QStringList({UnitChooser::Id}));
     const auto listed = [chooser] {
         QStringList items;
         for (int i = 0; i < chooser->unitBox()->count(); ++i)
@@ -264,7 +262,7 @@ void UnitRoadTest::chooserListsTheSubjectsUnits()
     clickButton(chooser, "Command3");
     settle();
     QVERIFY(!t.windows.isLoaded(UnitChooser::Id));
-    QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
+    QCOMPARE(t.visibleWindows(), QStringList({MainMenu::Id}));
     chooser = openChooser(t);
     QVERIFY(chooser->subjectOption(Subject::AccountingPractice)->isChecked());
     QCOMPARE(chooser->unitBox()->currentText(), QStringLiteral("资产"));
@@ -346,21 +344,21 @@ void UnitRoadTest::unitRunShowsItsCollection()
     QuestionPage *page = enterUnit(t);
     QVERIFY(page);
     QVERIFY(t.messages.shown.isEmpty());
-    QCOMPARE(t.visibleWindows(), QStringList({"Form1"}));
+    QCOMPARE(t.visibleWindows(), QStringList({UnitPage::Id}));
     QCOMPARE(t.context.store.currentQuestion(), 1);
     const auto onScreen = [](const QString &text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
     QCOMPARE(page->questionText()->toPlainText(), onScreen(expected.stem(1)));
     QCOMPARE(page->answers()->optionText(0)->text(), expected.read(QuestionStore::OptionA, 1));
     QCOMPARE(t.context.store.key(1), expected.key(1));
-    QCOMPARE(t.window<AnalysisWindow>("Form9")->text(), expected.analysisWindowText(1));
+    QCOMPARE(t.window<AnalysisWindow>(AnalysisWindow::Id)->text(), expected.analysisWindowText(1));
     QCOMPARE(backOf(t.cell(1)), CurrentColor);
 
     // The section pages carry on with the same collection's own questions.
     t.press(QStringLiteral("Label35"));
-    QCOMPARE(t.page()->objectName(), QStringLiteral("Form67"));
+    QCOMPARE(t.page()->objectName(), examPage(Subject::AccountingPractice, SectionKind::MultipleChoice));
     QCOMPARE(t.page()->questionText()->toPlainText(), onScreen(expected.stem(25)));
     QCOMPARE(t.context.store.stem(61), expected.stem(61));
-    QVERIFY(!t.windows.isLoaded(QStringLiteral("Form16")));
+    QVERIFY(!t.windows.isLoaded(examPage(Subject::AccountingPractice)));
 }
 
 void UnitRoadTest::missingCollectionOpensNothing()
@@ -376,7 +374,7 @@ void UnitRoadTest::missingCollectionOpensNothing()
     QCOMPARE(t.messages.shown.first().title, QStringLiteral("提示"));
     QCOMPARE(t.messages.shown.first().text, NotFound);
     QCOMPARE(t.messages.shown.first().buttons, MessageService::Buttons::Ok);
-    QCOMPARE(t.visibleWindows(), QStringList({"Form4"}));
+    QCOMPARE(t.visibleWindows(), QStringList({UnitChooser::Id}));
     QVERIFY(!t.session.isActive());
     QVERIFY(!t.session.countdown().isRunning());
     QCOMPARE(t.context.store.stem(1), QStringLiteral("先前的题干"));
@@ -395,7 +393,7 @@ void UnitRoadTest::economicLawUnitsAreRefused()
     QCOMPARE(t.messages.shown.first().text, QStringLiteral("经济法基础暂无单元通关题目，请选择初级会计实务。"));
     QCOMPARE(t.messages.shown.first().buttons, MessageService::Buttons::Ok);
     // The chooser stays as it was and nothing has started.
-    QCOMPARE(t.visibleWindows(), QStringList({"Form4"}));
+    QCOMPARE(t.visibleWindows(), QStringList({UnitChooser::Id}));
     QVERIFY(chooser->subjectOption(Subject::EconomicLaw)->isChecked());
     QCOMPARE(chooser->unitBox()->currentText(), QStringLiteral("支付结算法律制度"));
     QVERIFY(!t.windows.isLoaded(UnitPage::Id));
@@ -423,7 +421,7 @@ void UnitRoadTest::unitPageHeaderAndLook()
         QCOMPARE(label->font().family(), Screen::Song);
         QCOMPARE(label->font().pointSizeF(), line.points);
     }
-    QVERIFY(!t.windows.isLoaded(QStringLiteral("Form16")));
+    QVERIFY(!t.windows.isLoaded(examPage(Subject::AccountingPractice)));
 
     // The candidate may write in the question text and copy from it.
     QVERIFY(!qobject_cast<GuardedTextBox *>(page->questionText()));
@@ -456,16 +454,18 @@ void UnitRoadTest::sectionPagesLeadBackToTheUnitPage_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("question");
-    const struct { const char *name; int from; const char *action; const char *page; int question; } rows[] = {
-        {"24 next", 24, "Command2_1", "Form67", 25},
-        {"25 previous", 25, "Command2_0", "Form1", 24},
-        {"multiple choice tab", 30, "Label9", "Form1", 1},
-        {"true/false tab", 40, "Label8", "Form1", 1},
-        {"indefinite choice tab", 50, "Label9", "Form1", 1},
-        {"unit page to multiple choice", 5, "Label35", "Form67", 25},
-        {"unit page to true/false", 5, "Label48", "Form68", 37},
-        {"unit page to indefinite choice", 5, "Label61", "Form69", 47},
-        {"unit page's own tab", 5, "Label9", "Form1", 5},
+    // The unit run's section pages are the first subject's examination pages.
+    const auto section = [](SectionKind kind) { return examPage(Subject::AccountingPractice, kind); };
+    const struct { const char *name; int from; const char *action; QString page; int question; } rows[] = {
+        {"24 next", 24, "Command2_1", section(SectionKind::MultipleChoice), 25},
+        {"25 previous", 25, "Command2_0", UnitPage::Id, 24},
+        {"multiple choice tab", 30, "Label9", UnitPage::Id, 1},
+        {"true/false tab", 40, "Label8", UnitPage::Id, 1},
+        {"indefinite choice tab", 50, "Label9", UnitPage::Id, 1},
+        {"unit page to multiple choice", 5, "Label35", section(SectionKind::MultipleChoice), 25},
+        {"unit page to true/false", 5, "Label48", section(SectionKind::TrueFalse), 37},
+        {"unit page to indefinite choice", 5, "Label61", section(SectionKind::IndefiniteChoice), 47},
+        {"unit page's own tab", 5, "Label9", UnitPage::Id, 5},
     };
     for (const auto &r : rows)
         QTest::newRow(r.name) << r.from << r.action << r.page << r.question;
@@ -484,7 +484,7 @@ void UnitRoadTest::sectionPagesLeadBackToTheUnitPage()
     QCOMPARE(t.visibleWindows(), QStringList({page}));
     QCOMPARE(t.current(), question);
     QCOMPARE(backOf(t.cell(question)), CurrentColor);
-    QVERIFY(!t.windows.isLoaded(QStringLiteral("Form16")));
+    QVERIFY(!t.windows.isLoaded(examPage(Subject::AccountingPractice)));
 }
 
 void UnitRoadTest::oneClockAndOneSheetPerRun()
@@ -499,23 +499,26 @@ void UnitRoadTest::oneClockAndOneSheetPerRun()
     ExamFlow::moveTo(t.context, 47);
     t.answerWith(t.context.store.key(47));
     // Every page of the run shows the one clock.
-    for (const char *id : {"Form1", "Form67", "Form68", "Form69"}) {
-        auto *page = t.windows.touchAs<QuestionPage>(QLatin1String(id));
+    for (const QString &id : {UnitPage::Id, examPage(Subject::AccountingPractice, SectionKind::MultipleChoice),
+                              examPage(Subject::AccountingPractice, SectionKind::TrueFalse),
+                              examPage(Subject::AccountingPractice, SectionKind::IndefiniteChoice)}) {
+        auto *page = t.windows.touchAs<QuestionPage>(id);
         QCOMPARE(page->clocks(), QStringList({"1", "59", "59"}));
     }
 
     ExamFlow::handIn(t.context);
-    QCOMPARE(t.window<ResultWindow>("Form71")->score(),
-             Grading::formatScore(Grading::sectionWeightTenths(SectionKind::SingleChoice)
-                                  + Grading::sectionWeightTenths(SectionKind::IndefiniteChoice)));
+    // A single choice (1.5 points) and an indefinite choice (2).
+    QCOMPARE(t.window<ResultWindow>(ResultWindow::Id)->score(), QStringLiteral("3.5"));
     QVERIFY(digitsCorrect(unitPage->grid()->cell(1)));
-    t.window<ResultWindow>("Form71")->review();
+    t.window<ResultWindow>(ResultWindow::Id)->review();
     QCOMPARE(t.page()->handInButton()->text(), QStringLiteral("返回"));
     t.page()->handInButton()->click();
     settle();
-    QCOMPARE(t.visibleWindows(), QStringList({"Form10"}));
-    for (const char *id : {"Form1", "Form67", "Form68", "Form69", "Form71"})
-        QVERIFY2(!t.windows.isLoaded(QLatin1String(id)), id);
+    QCOMPARE(t.visibleWindows(), QStringList({PaperChooser::Id}));
+    for (const QString &id : {UnitPage::Id, examPage(Subject::AccountingPractice, SectionKind::MultipleChoice),
+                              examPage(Subject::AccountingPractice, SectionKind::TrueFalse),
+                              examPage(Subject::AccountingPractice, SectionKind::IndefiniteChoice), ResultWindow::Id})
+        QVERIFY2(!t.windows.isLoaded(id), qPrintable(id));
 
     // The next unit run starts afresh.
     leaveChooser(t);
@@ -539,12 +542,12 @@ void UnitRoadTest::enteringAgainContinuesTheRun()
     t.context.paperChoice = QStringLiteral("历年考试真题荟萃（二）");
 
     t.windows.show(UnitChooser::Id);
-    auto *chooser = t.window<UnitChooser>("Form4");
+    auto *chooser = t.window<UnitChooser>(UnitChooser::Id);
     chooser->unitBox()->setCurrentIndex(6);
     clickButton(chooser, "Command4");
-    QCOMPARE(t.window<QuestionPage>("Form1"), page);
+    QCOMPARE(t.window<QuestionPage>(UnitPage::Id), page);
     QCOMPARE(headerText(page, "Label4"), QStringLiteral("财务报告"));
-    QCOMPARE(t.visibleWindows(), QStringList({"Form1"}));
+    QCOMPARE(t.visibleWindows(), QStringList({UnitPage::Id}));
     QCOMPARE(t.current(), 3);
     QCOMPARE(page->answers()->answer(), QStringLiteral("B"));
     QCOMPARE(t.session.countdown().remaining(), 7199);
@@ -560,14 +563,13 @@ void UnitRoadTest::timeUpEndsTheRunOnce()
     Countdown &countdown = t.session.countdown();
     while (countdown.remaining() > Countdown::NoticeAt)
         countdown.tick();
-    QVERIFY(t.isVisible("Form17"));
+    QVERIFY(t.isVisible(TimeNotice::Id));
     t.windows.unload(TimeNotice::Id);
     while (countdown.isRunning())
         countdown.tick();
     QCOMPARE(t.messages.texts(), QStringList({"时间已到，考试结束！"}));
-    QCOMPARE(t.visibleWindows(), QStringList({"Form71"}));
-    QCOMPARE(t.window<ResultWindow>("Form71")->score(),
-             Grading::formatScore(Grading::sectionWeightTenths(SectionKind::SingleChoice)));
+    QCOMPARE(t.visibleWindows(), QStringList({ResultWindow::Id}));
+    QCOMPARE(t.window<ResultWindow>(ResultWindow::Id)->score(), QStringLiteral("1.5"));
     countdown.tick();
     QCOMPARE(t.messages.shown.size(), 1);
     QCOMPARE(countdown.remaining(), 0);
@@ -605,13 +607,13 @@ void UnitRoadTest::modeChooserReturnGivesVerdictsAgain()
     t.windows.show(MainMenu::Id);
     clickButton(t.windows.find(MainMenu::Id), "Command4");
     settle();
-    auto *modes = t.window<ModeChooser>("Form21");
+    auto *modes = t.window<ModeChooser>(ModeChooser::Id);
     modes->examOption()->click();
     clickButton(modes, "Command4");
-    t.window<ExamSubjectChooser>("Form70")->goBack();
+    t.window<ExamSubjectChooser>(ExamSubjectChooser::Id)->goBack();
     clickButton(modes, "Command1");
     settle();
-    QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
+    QCOMPARE(t.visibleWindows(), QStringList({MainMenu::Id}));
 
     QVERIFY(enterUnit(t));
     t.answerWith(t.context.store.key(1));
@@ -623,8 +625,8 @@ void UnitRoadTest::closeBoxes_data()
     QTest::addColumn<MessageService::Answer>("answer");
     QTest::addColumn<QStringList>("visibleAfter");
     QTest::addColumn<bool>("runGoesOn");
-    QTest::newRow("stay") << MessageService::Answer::No << QStringList{"Form1"} << true;
-    QTest::newRow("leave") << MessageService::Answer::Yes << QStringList{"Form10"} << false;
+    QTest::newRow("stay") << MessageService::Answer::No << QStringList{UnitPage::Id} << true;
+    QTest::newRow("leave") << MessageService::Answer::Yes << QStringList{PaperChooser::Id} << false;
 }
 
 void UnitRoadTest::closeBoxes()
@@ -661,7 +663,7 @@ void UnitRoadTest::closeBoxes()
     t.windows.show(UnitChooser::Id);
     t.windows.find(UnitChooser::Id)->close();
     settle();
-    QCOMPARE(t.visibleWindows(), QStringList({"Form59"}));
+    QCOMPARE(t.visibleWindows(), QStringList({MainMenu::Id}));
 }
 
 void UnitRoadTest::wholeUnitRun()
@@ -672,39 +674,38 @@ void UnitRoadTest::wholeUnitRun()
     const QuestionStore &store = t.context.store;
 
     // Right answers on every third question, from 1 to 61 with "下一题".
-    int tenths = 0;
     for (int n = 1; n <= 61; ++n) {
         QCOMPARE(t.current(), n);
-        if (n % 3 == 0) {
+        if (n % 3 == 0)
             t.answerWith(store.key(n));
-            tenths += Grading::sectionWeightTenths(PaperLayout::kindOf(Subject::AccountingPractice, n));
-        }
         if (n < 61)
             t.press(QStringLiteral("Command2_1"));
     }
     // Back to the unit page from a section page, and on.
     t.press(QStringLiteral("Label9"));
-    QCOMPARE(t.visibleWindows(), QStringList({"Form1"}));
+    QCOMPARE(t.visibleWindows(), QStringList({UnitPage::Id}));
     QCOMPARE(t.page()->answers()->answer(), QString());
     t.go(3);
     QCOMPARE(t.page()->answers()->answer(), store.key(3));
 
     t.page()->handInButton()->click();
-    auto *result = t.window<ResultWindow>("Form71");
+    auto *result = t.window<ResultWindow>(ResultWindow::Id);
     QVERIFY(result->isVisible());
-    QCOMPARE(result->score(), Grading::formatScore(tenths));
+    // 8 single choices (1.5 points each), 4 multiple choices (2), 3 true/false (1) and 5
+    // indefinite choices (2): 12 + 8 + 3 + 10.
+    QCOMPARE(result->score(), QStringLiteral("33"));
     QCOMPARE(backOf(result->sheetCells()->cell(3)), AnsweredColor);
     QCOMPARE(backOf(result->sheetCells()->cell(4)), UnvisitedColor);
 
     result->review();
     QVERIFY(t.page()->analysisButton()->isVisible());
     t.page()->analysisButton()->click();
-    QVERIFY(t.isVisible("Form9"));
-    QCOMPARE(t.window<AnalysisWindow>("Form9")->text(),
+    QVERIFY(t.isVisible(AnalysisWindow::Id));
+    QCOMPARE(t.window<AnalysisWindow>(AnalysisWindow::Id)->text(),
              QStringLiteral("答案：") + store.key(3) + QStringLiteral("\r\n分析：") + store.analysis(3));
     t.page()->handInButton()->click();
     settle();
-    QCOMPARE(t.visibleWindows(), QStringList({"Form10"}));
+    QCOMPARE(t.visibleWindows(), QStringList({PaperChooser::Id}));
     QVERIFY(!t.session.isActive());
 }
 

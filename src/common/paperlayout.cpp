@@ -6,17 +6,17 @@ namespace PaperLayout {
 namespace {
 
 constexpr Section accounting[] = {
-    {SectionKind::SingleChoice, 1, 24},
-    {SectionKind::MultipleChoice, 25, 36},
-    {SectionKind::TrueFalse, 37, 46},
-    {SectionKind::IndefiniteChoice, 47, 61},
+    {.kind = SectionKind::SingleChoice, .first = 1, .last = 24},
+    {.kind = SectionKind::MultipleChoice, .first = 25, .last = 36},
+    {.kind = SectionKind::TrueFalse, .first = 37, .last = 46},
+    {.kind = SectionKind::IndefiniteChoice, .first = 47, .last = 61},
 };
 
 constexpr Section economicLaw[] = {
-    {SectionKind::SingleChoice, 1, 24},
-    {SectionKind::MultipleChoice, 25, 39},
-    {SectionKind::TrueFalse, 40, 49},
-    {SectionKind::IndefiniteChoice, 50, 61},
+    {.kind = SectionKind::SingleChoice, .first = 1, .last = 24},
+    {.kind = SectionKind::MultipleChoice, .first = 25, .last = 39},
+    {.kind = SectionKind::TrueFalse, .first = 40, .last = 49},
+    {.kind = SectionKind::IndefiniteChoice, .first = 50, .last = 61},
 };
 
 const Section *sectionsOf(Subject subject)

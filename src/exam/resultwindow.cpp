@@ -30,10 +30,14 @@ ResultWindow::ResultWindow(AppContext &context)
     Screen::setForeground(m_score, 0x000000FF);
 
     const struct { const char *name; const char *text; quint32 back; quint32 fore; int top; } legend[] = {
-        {"Label77", "说明：", 0x0000FFFF, 0x00008000, 1080},
-        {"Label79", "1.橙色背景代表标记题目；", QuestionState::MarkedColor, 0x00000000, 1440},
-        {"Label80", "2.蓝色背景代表已做题目；", QuestionState::AnsweredColor, 0x00000000, 1800},
-        {"Label3", "3.黄色字体代表做对题目；", QuestionState::AnsweredColor, QuestionState::CorrectColor, 2160},
+        {.name = "Label77", .text = "说明：",
+         .back = 0x0000FFFF, .fore = 0x00008000, .top = 1080},
+        {.name = "Label79", .text = "1.橙色背景代表标记题目；",
+         .back = QuestionState::MarkedColor, .fore = 0x00000000, .top = 1440},
+        {.name = "Label80", .text = "2.蓝色背景代表已做题目；",
+         .back = QuestionState::AnsweredColor, .fore = 0x00000000, .top = 1800},
+        {.name = "Label3", .text = "3.黄色字体代表做对题目；",
+         .back = QuestionState::AnsweredColor, .fore = QuestionState::CorrectColor, .top = 2160},
     };
     for (const auto &line : legend) {
         auto *l = Screen::label(this, QLatin1String(line.name), QString::fromUtf8(line.text), Screen::rect(5520, line.top, 2535, 255));
@@ -41,9 +45,12 @@ ResultWindow::ResultWindow(AppContext &context)
     }
 
     const struct { const char *name; const char *text; int left; int width; void (ResultWindow::*action)(); } buttons[] = {
-        {"Command1", "重做试题并可重新提交评分", 840, 2415, &ResultWindow::redo},
-        {"Command3", "我想直接看试题评析", 3600, 2295, &ResultWindow::review},
-        {"Command2", "退出考试", 6360, 1095, &ResultWindow::quit},
+        {.name = "Command1", .text = "重做试题并可重新提交评分",
+         .left = 840, .width = 2415, .action = &ResultWindow::redo},
+        {.name = "Command3", .text = "我想直接看试题评析",
+         .left = 3600, .width = 2295, .action = &ResultWindow::review},
+        {.name = "Command2", .text = "退出考试",
+         .left = 6360, .width = 1095, .action = &ResultWindow::quit},
     };
     QList<QPushButton *> created;
     for (const auto &b : buttons) {

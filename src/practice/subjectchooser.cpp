@@ -23,8 +23,8 @@ PracticeSubjectChooser::PracticeSubjectChooser(AppContext &context, const QStrin
     subjects->setGeometry(Screen::rect(480, 240, 4695, 2415));
     subjects->setFont(Screen::font(Screen::Kai, 14.25));
     const struct { QRadioButton *option; const char *name; int top; } options[] = {
-        {m_accounting, "Option1_0", 600},
-        {m_law, "Option1_1", 1440},
+        {.option = m_accounting, .name = "Option1_0", .top = 600},
+        {.option = m_law, .name = "Option1_1", .top = 1440},
     };
     for (const auto &o : options) {
         o.option->setParent(subjects);

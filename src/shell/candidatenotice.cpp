@@ -27,18 +27,22 @@ CandidateNotice::CandidateNotice(AppContext &context)
     photo->setScaledContents(true);
 
     const struct { const char *name; QString text; int top; } candidate[] = {
-        {"Label1", QStringLiteral("考生姓名：XXX"), 360},
-        {"Label2", QStringLiteral("性别：X"), 720},
-        {"Label3", QStringLiteral("身份证号：") + QString(18, QLatin1Char('X')), 1080},
-        {"Label4", QStringLiteral("准考证号：") + context.settings.ticketNumber, 1440},
+        {.name = "Label1", .text = QStringLiteral("考生姓名：XXX"), .top = 360},
+        {.name = "Label2", .text = QStringLiteral("性别：X"), .top = 720},
+        {.name = "Label3", .text = QStringLiteral("身份证号：") + QString(18, QLatin1Char('X')), .top = 1080},
+        {.name = "Label4", .text = QStringLiteral("准考证号：") + context.settings.ticketNumber, .top = 1440},
     };
     for (const auto &c : candidate)
         Screen::label(this, QLatin1String(c.name), c.text, Screen::rect(2160, c.top, 4200, 300));
 
     // A fixed display: the time before the start never changes.
     const struct { const char *name; const char *text; int left; int width; } clock[] = {
-        {"Label7", "离考试开始还有", 8160, 1815}, {"Label8", "00", 9975, 315}, {"Label6", ":", 10290, 135},
-        {"Label5", "00", 10425, 315},          {"Label10", ":", 10740, 135}, {"Label9", "11", 10875, 315},
+        {.name = "Label7", .text = "离考试开始还有", .left = 8160, .width = 1815},
+        {.name = "Label8", .text = "00", .left = 9975, .width = 315},
+        {.name = "Label6", .text = ":", .left = 10290, .width = 135},
+        {.name = "Label5", .text = "00", .left = 10425, .width = 315},
+        {.name = "Label10", .text = ":", .left = 10740, .width = 135},
+        {.name = "Label9", .text = "11", .left = 10875, .width = 315},
     };
     for (const auto &c : clock) {
         auto *l = Screen::label(this, QLatin1String(c.name), QString::fromUtf8(c.text), Screen::rect(c.left, 480, c.width, 375));

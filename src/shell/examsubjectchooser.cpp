@@ -36,8 +36,8 @@ ExamSubjectChooser::ExamSubjectChooser(AppContext &context)
     Screen::setColors(hint, 0x00FF0000, 0x00FFC0C0);
 
     const struct { const char *name; Subject subject; int left; } buttons[] = {
-        {"Command1", Subject::AccountingPractice, 1440},
-        {"Command2", Subject::EconomicLaw, 5280},
+        {.name = "Command1", .subject = Subject::AccountingPractice, .left = 1440},
+        {.name = "Command2", .subject = Subject::EconomicLaw, .left = 5280},
     };
     for (const auto &b : buttons) {
         auto *button = new QPushButton(subjectName(b.subject), this);

@@ -36,8 +36,8 @@ LoginWindow::LoginWindow(AppContext &context)
     frame->setFrameShape(QFrame::Box);
 
     const struct { const char *name; const char *text; int top; QLineEdit *field; const char *fieldName; } rows[] = {
-        {"Label8", "准考证号：", 1800, m_ticket, "Text1"},
-        {"Label9", "证件号：", 2520, m_id, "Text2"},
+        {.name = "Label8", .text = "准考证号：", .top = 1800, .field = m_ticket, .fieldName = "Text1"},
+        {.name = "Label9", .text = "证件号：", .top = 2520, .field = m_id, .fieldName = "Text2"},
     };
     for (const auto &row : rows) {
         auto *caption = Screen::label(this, QLatin1String(row.name), QString::fromUtf8(row.text),

@@ -40,10 +40,10 @@ MainMenu::MainMenu(AppContext &context)
         QString target;
         bool leaves;
     } activityButtons[] = {
-        {"Command5", "考试大纲", SyllabusWindow::Id, false},
-        {"Command1", "考点练习", PracticeSubjectChooser::Id, true},
-        {"Command2", "单元通关", UnitChooser::Id, true},
-        {"Command4", "模拟考试", ModeChooser::Id, true},
+        {.name = "Command5", .caption = "考试大纲", .target = SyllabusWindow::Id, .leaves = false},
+        {.name = "Command1", .caption = "考点练习", .target = PracticeSubjectChooser::Id, .leaves = true},
+        {.name = "Command2", .caption = "单元通关", .target = UnitChooser::Id, .leaves = true},
+        {.name = "Command4", .caption = "模拟考试", .target = ModeChooser::Id, .leaves = true},
     };
     int left = 720;
     for (const auto &b : activityButtons) {

@@ -73,8 +73,8 @@ PaperChooser::PaperChooser(AppContext &context)
     connect(back, &QPushButton::clicked, this, &PaperChooser::goBack);
 
     const struct { const char *name; const char *text; int top; } decorations[] = {
-        {"Label3", "模拟", 4800},
-        {"Label4", "考试", 5520},
+        {.name = "Label3", .text = "模拟", .top = 4800},
+        {.name = "Label4", .text = "考试", .top = 5520},
     };
     for (const auto &d : decorations) {
         auto *word = Screen::label(this, QLatin1String(d.name), QString::fromUtf8(d.text), Screen::rect(600, d.top, 1455, 615));

@@ -77,76 +77,6 @@ qreal textContrast(QWidget *button)
     return most;
 }
 
-// A test's program on the practice road.
-struct Road : TestContext
-{
-    using TestContext::TestContext;
-
-    ChapterWindow *enter(Subject subject)
-    {
-        windows.show(MainMenu::Id);
-        clickButton(windows.find(MainMenu::Id), "Command1");
-        auto *chooser = windows.findAs<PracticeSubjectChooser>(PracticeSubjectChooser::Id);
-        if (!chooser)
-            return nullptr;
-        (subject == Subject::AccountingPractice ? chooser->accountingOption() : chooser->lawOption())->click();
-        clickButton(chooser, "Command4");
-        settle();
-        return windows.findAs<ChapterWindow>(ChapterWindow::idOf(subject));
-    }
-
-    // Chooses the chapter and the section as the candidate does, by clicks.
-    static void choose(ChapterWindow *window, int chapter, int position)
-    {
-        window->chapterOption(chapter)->click();
-        window->sectionList()->setCurrentRow(position);
-    }
-
-    PracticePage *start(Subject subject, int chapter, int position)
-    {
-        ChapterWindow *window = enter(subject);
-        if (!window)
-            return nullptr;
-        choose(window, chapter, position);
-        clickButton(window, "Command1");
-        return page();
-    }
-
-    // The practice page on screen, if any.
-    PracticePage *page()
-    {
-        for (const PracticePageDesign &design : PracticePages::designs()) {
-            auto *p = windows.findAs<PracticePage>(design.id);
-            if (p && p->isVisible())
-                return p;
-        }
-        return nullptr;
-    }
-
-    PracticePage *switchTo(SectionKind kind)
-    {
-        PracticePage *from = page();
-        if (!from)
-            return nullptr;
-        from->typeButton(kind)->click();
-        settle();
-        return page();
-    }
-
-    QString question() { return page()->area()->textBox()->toPlainText(); }
-    QString verdict() { return page()->area()->feedback()->text(); }
-    QString hint()
-    {
-        auto *window = windows.findAs<HintWindow>(HintWindow::Id);
-        return window && window->isVisible() ? window->text() : QString();
-    }
-    QString analysis()
-    {
-        auto *window = windows.findAs<AnalysisWindow>(AnalysisWindow::Id);
-        return window && window->isVisible() ? window->text() : QString();
-    }
-};
-
 } // namespace
 
 class PracticeTest : public QObject
@@ -186,7 +116,7 @@ private Q_SLOTS:
 
 void PracticeTest::road()
 {
-    Road r;
+    PageDriver r;
     r.windows.show(MainMenu::Id);
     clickButton(r.windows.find(MainMenu::Id), "Command1");
     settle();
@@ -198,12 +128,12 @@ void PracticeTest::road()
     settle();
     QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
     auto *chapters = r.window<ChapterWindow>("Form2");
-    Road::choose(chapters, 2, 0);
+    PageDriver::chooseSection(chapters, 2, 0);
     const QString overview = chapters->overviewText();
 
     clickButton(chapters, "Command1");
     QCOMPARE(r.visibleWindows(), QStringList({"Form6"}));
-    PracticePage *page = r.page();
+    PracticePage *page = r.practicePage();
     QCOMPARE(page->windowTitle(), QStringLiteral("考点练习：负债-短期借款"));
     QVERIFY(r.windows.isLoaded(ChapterWindow::AccountingId));
 
@@ -246,8 +176,8 @@ void PracticeTest::chapterWindowOpens()
     QFETCH(QString, id);
     QFETCH(int, sections);
     QFETCH(QString, overview);
-    Road r;
-    ChapterWindow *window = r.enter(subject);
+    PageDriver r;
+    ChapterWindow *window = r.enterChapters(subject);
     QVERIFY(window);
     QCOMPARE(r.visibleWindows(), QStringList({id}));
     QVERIFY(window->chapterOption(1)->isChecked());
@@ -266,8 +196,8 @@ void PracticeTest::chapterWindowOpens()
 
 void PracticeTest::lawPractisesItsOwnSection()
 {
-    Road r;
-    PracticePage *page = r.start(Subject::EconomicLaw, 2, 0);
+    PageDriver r;
+    PracticePage *page = r.startPractice(Subject::EconomicLaw, 2, 0);
     QVERIFY(page);
     // On every page the law section is its own, and no accounting set stands in for it.
     for (SectionKind kind : {SectionKind::SingleChoice, SectionKind::MultipleChoice, SectionKind::TrueFalse,
@@ -309,20 +239,20 @@ void PracticeTest::overviewBox()
     QFETCH(int, chapter);
     QFETCH(int, position);
     QFETCH(QString, text);
-    Road r;
-    ChapterWindow *window = r.enter(subject);
+    PageDriver r;
+    ChapterWindow *window = r.enterChapters(subject);
     QVERIFY(window);
     QVERIFY(!window->overviewText().isEmpty());
-    Road::choose(window, chapter, position);
+    PageDriver::chooseSection(window, chapter, position);
     QCOMPARE(window->overviewText(), text);
     QCOMPARE(window->overviewBox()->toPlainText(), text);
 }
 
 void PracticeTest::startNeedsAnOverview()
 {
-    Road r;
-    ChapterWindow *window = r.enter(Subject::AccountingPractice);
-    Road::choose(window, 1, 2);
+    PageDriver r;
+    ChapterWindow *window = r.enterChapters(Subject::AccountingPractice);
+    PageDriver::chooseSection(window, 1, 2);
     clickButton(window, "Command1");
     QCOMPARE(r.messages.texts(), QStringList({"请先选择学习章节"}));
     QCOMPARE(r.messages.shown.constFirst().title, QString());
@@ -332,11 +262,11 @@ void PracticeTest::startNeedsAnOverview()
 
 void PracticeTest::typeSwitches()
 {
-    Road r;
-    PracticePage *page = r.start(Subject::AccountingPractice, 1, 0);
+    PageDriver r;
+    PracticePage *page = r.startPractice(Subject::AccountingPractice, 1, 0);
     QCOMPARE(backColour(page->typeButton(SectionKind::SingleChoice)), 0x0000FFFFu);
     page->area()->answers()->button(0)->click();
-    r.page()->area()->nextButton()->click();
+    r.practicePage()->area()->nextButton()->click();
 
     page = r.switchTo(SectionKind::TrueFalse);
     QCOMPARE(page->objectName(), QStringLiteral("Form8"));
@@ -348,7 +278,7 @@ void PracticeTest::typeSwitches()
     // The page's own yellow button leads nowhere.
     page->typeButton(SectionKind::TrueFalse)->click();
     settle();
-    QCOMPARE(r.page(), page);
+    QCOMPARE(r.practicePage(), page);
 
     // Coming back to a page starts it afresh.
     r.switchTo(SectionKind::MultipleChoice);
@@ -373,16 +303,16 @@ void PracticeTest::sectionWithoutSet()
 {
     QFETCH(SectionKind, kind);
     QFETCH(QString, line);
-    Road r;
+    PageDriver r;
     // The single-choice page has a set at "货币资金": the others must not carry it over.
-    PracticePage *page = r.start(Subject::AccountingPractice, 1, 0);
+    PracticePage *page = r.startPractice(Subject::AccountingPractice, 1, 0);
     page = r.switchTo(SectionKind::MultipleChoice);
     clickButton(page, "Command5");
     settle();
     auto *window = r.window<ChapterWindow>("Form2");
-    Road::choose(window, 1, 3);
+    PageDriver::chooseSection(window, 1, 3);
     clickButton(window, "Command1");
-    page = kind == SectionKind::SingleChoice ? r.page() : r.switchTo(kind);
+    page = kind == SectionKind::SingleChoice ? r.practicePage() : r.switchTo(kind);
     QVERIFY(page);
     QCOMPARE(r.question(), line);
     QVERIFY(page->run().isEmpty());
@@ -405,7 +335,7 @@ void PracticeTest::sectionWithoutSet()
     // The type buttons and "返回" still lead away.
     const SectionKind other = kind == SectionKind::TrueFalse ? SectionKind::SingleChoice : SectionKind::TrueFalse;
     QCOMPARE(r.switchTo(other)->design().kind, other);
-    clickButton(r.page(), "Command5");
+    clickButton(r.practicePage(), "Command5");
     settle();
     QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
 }
@@ -444,9 +374,9 @@ void PracticeTest::setEnds()
     QFETCH(int, current);
     QFETCH(QStringList, messages);
     QFETCH(QString, hint);
-    Road r;
-    r.start(Subject::AccountingPractice, 1, 0);
-    PracticePage *page = kind == SectionKind::SingleChoice ? r.page() : r.switchTo(kind);
+    PageDriver r;
+    r.startPractice(Subject::AccountingPractice, 1, 0);
+    PracticePage *page = kind == SectionKind::SingleChoice ? r.practicePage() : r.switchTo(kind);
     QVERIFY(page);
     for (const QChar step : steps) {
         // A choice and its verdict never outlive a step.
@@ -502,9 +432,9 @@ void PracticeTest::verdicts()
     QFETCH(int, chapter);
     QFETCH(QList<int>, clicks);
     QFETCH(QStringList, verdicts);
-    Road r;
-    r.start(Subject::AccountingPractice, chapter, 0);
-    PracticePage *page = kind == SectionKind::SingleChoice ? r.page() : r.switchTo(kind);
+    PageDriver r;
+    r.startPractice(Subject::AccountingPractice, chapter, 0);
+    PracticePage *page = kind == SectionKind::SingleChoice ? r.practicePage() : r.switchTo(kind);
     QVERIFY(page);
     QStringList got;
     QHash<QString, QRect> drawn;
@@ -550,9 +480,9 @@ void PracticeTest::analysis()
     QFETCH(SectionKind, kind);
     QFETCH(int, question);
     QFETCH(QString, text);
-    Road r;
-    r.start(Subject::AccountingPractice, 1, 0);
-    PracticePage *page = kind == SectionKind::SingleChoice ? r.page() : r.switchTo(kind);
+    PageDriver r;
+    r.startPractice(Subject::AccountingPractice, 1, 0);
+    PracticePage *page = kind == SectionKind::SingleChoice ? r.practicePage() : r.switchTo(kind);
     QVERIFY(page);
     for (int n = 1; n < question; ++n)
         page->area()->nextButton()->click();
@@ -581,12 +511,12 @@ void PracticeTest::analysis()
 
 void PracticeTest::practiceLeavesThePaperAlone()
 {
-    Road r;
+    PageDriver r;
     QVERIFY(r.startTraining(Subject::AccountingPractice));
     const QuestionStore before = r.context.store;
     const int writes = before.writeCount();
 
-    r.start(Subject::AccountingPractice, 1, 1);
+    r.startPractice(Subject::AccountingPractice, 1, 1);
     for (SectionKind kind : {SectionKind::MultipleChoice, SectionKind::TrueFalse, SectionKind::IndefiniteChoice,
                              SectionKind::SingleChoice}) {
         PracticePage *page = r.switchTo(kind);
@@ -624,7 +554,7 @@ void PracticeTest::closeBoxes()
     QFETCH(QString, path);
     QFETCH(QString, closed);
     QFETCH(QStringList, visibleAfter);
-    Road r;
+    PageDriver r;
     r.windows.show(MainMenu::Id);
     clickButton(r.windows.find(MainMenu::Id), "Command1");
     settle();
@@ -641,9 +571,9 @@ void PracticeTest::closeBoxes()
         } else if (step == QLatin1String("indefinite")) {
             r.switchTo(SectionKind::IndefiniteChoice);
         } else if (step == QLatin1String("previous")) {
-            r.page()->area()->previousButton()->click();
+            r.practicePage()->area()->previousButton()->click();
         } else if (step == QLatin1String("analysis")) {
-            r.page()->area()->analysisButton()->click();
+            r.practicePage()->area()->analysisButton()->click();
         }
         settle();
     }
@@ -665,8 +595,8 @@ void PracticeTest::namesShowWhole_data()
 void PracticeTest::namesShowWhole()
 {
     QFETCH(Subject, subject);
-    Road r;
-    ChapterWindow *window = r.enter(subject);
+    PageDriver r;
+    ChapterWindow *window = r.enterChapters(subject);
     QVERIFY(window);
     const QList<ChapterCatalogue::Chapter> &chapters = ChapterCatalogue::chapters(subject);
     for (int c = 1; c <= chapters.size(); ++c) {
@@ -723,9 +653,9 @@ void PracticeTest::everyQuestionShowsWhole()
 {
     QFETCH(PracticeSelection, selection);
     QFETCH(SectionKind, kind);
-    Road r(PracticeContent::DefaultRoot);
-    r.start(selection.subject, selection.chapter, selection.position);
-    PracticePage *page = kind == SectionKind::SingleChoice ? r.page() : r.switchTo(kind);
+    PageDriver r(PracticeContent::DefaultRoot);
+    r.startPractice(selection.subject, selection.chapter, selection.position);
+    PracticePage *page = kind == SectionKind::SingleChoice ? r.practicePage() : r.switchTo(kind);
     QVERIFY(page);
     QuestionArea *area = page->area();
     QPlainTextEdit *text = area->textBox();
@@ -780,7 +710,7 @@ void PracticeTest::pageDesigns()
         const QPoint p = w->mapTo(w->window(), QPoint(0, 0));
         return Screen::rect(0, 0, 0, 0).translated(p).adjusted(0, 0, w->width(), w->height());
     };
-    Road r;
+    PageDriver r;
     for (const PracticePageDesign &design : PracticePages::designs()) {
         auto *page = r.windows.touchAs<PracticePage>(design.id);
         QVERIFY(page);
@@ -885,7 +815,7 @@ void PracticeTest::windowLooks()
     QFETCH(bool, bold);
     QFETCH(quint32, foreground);
     QFETCH(quint32, background);
-    Road r;
+    PageDriver r;
     AppWindow *shown = r.windows.touch(window);
     QVERIFY(shown);
     if (control.isEmpty()) {
@@ -910,7 +840,7 @@ void PracticeTest::windowLooks()
 
 void PracticeTest::windowDesigns()
 {
-    Road r;
+    PageDriver r;
     r.windows.show(PracticeSubjectChooser::Id);
     auto *chooser = r.window<PracticeSubjectChooser>("Form65");
     QCOMPARE(chooser->windowTitle(), QStringLiteral("考点练习"));
@@ -945,8 +875,8 @@ void PracticeTest::windowDesigns()
 
 void PracticeTest::keyboardChoice()
 {
-    Road r;
-    ChapterWindow *window = r.enter(Subject::AccountingPractice);
+    PageDriver r;
+    ChapterWindow *window = r.enterChapters(Subject::AccountingPractice);
     QVERIFY(window);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -983,8 +913,8 @@ void PracticeTest::keyboardChoice()
         press(Qt::Key_Down);
     QCOMPARE(window->selection(), PracticeSelection({Subject::AccountingPractice, 1, 3}));
     clickButton(window, "Command1");
-    QVERIFY(r.page());
-    QCOMPARE(r.page()->selection(), PracticeSelection({Subject::AccountingPractice, 1, 3}));
+    QVERIFY(r.practicePage());
+    QCOMPARE(r.practicePage()->selection(), PracticeSelection({Subject::AccountingPractice, 1, 3}));
 }
 
 QTEST_MAIN(PracticeTest)

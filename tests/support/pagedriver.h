@@ -2,7 +2,10 @@
 
 #include "testcontext.h"
 
+class ChapterWindow;
+class PracticePage;
 class QLabel;
+class QuestionArea;
 class QuestionPage;
 class QWidget;
 class ResultWindow;
@@ -11,9 +14,11 @@ class ResultWindow;
 // page on screen, by object name where the page has no accessor. A helper that finds
 // nothing to click records a failure and clicks nothing, so a test stops on a failed
 // check rather than on a null page; starts return whether they worked, for the test's
-// own QVERIFY.
+// own QVERIFY (the practice road's return what they reached, or null).
 struct PageDriver : TestContext
 {
+    using TestContext::TestContext;
+
     // A training or an examination start of the subject's paper 1.
     bool start(Subject subject = Subject::AccountingPractice, bool examMode = false);
 
@@ -32,6 +37,28 @@ struct PageDriver : TestContext
     void go(int n);
     // A click on a button or on a label (tabs, number cells) of the page on screen.
     void press(const QString &objectName);
+
+    // The practice road: the subject's chapter window, entered from the main menu through
+    // the subject chooser.
+    ChapterWindow *enterChapters(Subject subject);
+    // Chooses the chapter and the section as the candidate does, by clicks.
+    static void chooseSection(ChapterWindow *window, int chapter, int position);
+    // The single-choice practice page of that section, started from its chapter window.
+    PracticePage *startPractice(Subject subject, int chapter, int position);
+    // The practice page on screen, if any.
+    PracticePage *practicePage();
+    // A click on the practice page's button of that kind; the practice page then on screen.
+    PracticePage *switchTo(SectionKind kind);
+
+    // The question text and the verdict of the practice or examination page on screen.
+    QString question();
+    QString verdict();
+    // The text of the hint and of the analysis window, "" when it is not on screen.
+    QString hint();
+    QString analysis();
+
+private:
+    QuestionArea *area();
 };
 
 // A click on the button of that object name inside parent.

@@ -120,19 +120,19 @@ void PracticeTest::road()
     r.windows.show(MainMenu::Id);
     clickButton(r.windows.find(MainMenu::Id), "Command1");
     settle();
-    QCOMPARE(r.visibleWindows(), QStringList({"Form65"}));
-    auto *chooser = r.window<PracticeSubjectChooser>("Form65");
+    QCOMPARE(r.visibleWindows(), QStringList({PracticeSubjectChooser::Id}));
+    auto *chooser = r.window<PracticeSubjectChooser>(PracticeSubjectChooser::Id);
     QVERIFY(chooser->accountingOption()->isChecked());
 
     clickButton(chooser, "Command4");
     settle();
-    QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
-    auto *chapters = r.window<ChapterWindow>("Form2");
+    QCOMPARE(r.visibleWindows(), QStringList({ChapterWindow::AccountingId}));
+    auto *chapters = r.window<ChapterWindow>(ChapterWindow::AccountingId);
     PageDriver::chooseSection(chapters, 2, 0);
     const QString overview = chapters->overviewText();
 
     clickButton(chapters, "Command1");
-    QCOMPARE(r.visibleWindows(), QStringList({"Form6"}));
+    QCOMPARE(r.visibleWindows(), QStringList({PracticePages::idOf(SectionKind::SingleChoice)}));
     PracticePage *page = r.practicePage();
     QCOMPARE(page->windowTitle(), QStringLiteral("考点练习：负债-短期借款"));
     QVERIFY(r.windows.isLoaded(ChapterWindow::AccountingId));
@@ -140,8 +140,8 @@ void PracticeTest::road()
     // "返回" finds the chapter window as it was left.
     clickButton(page, "Command5");
     settle();
-    QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
-    QVERIFY(!r.windows.isLoaded(QStringLiteral("Form6")));
+    QCOMPARE(r.visibleWindows(), QStringList({ChapterWindow::AccountingId}));
+    QVERIFY(!r.windows.isLoaded(PracticePages::idOf(SectionKind::SingleChoice)));
     QCOMPARE(chapters->selection(), PracticeSelection({Subject::AccountingPractice, 2, 0}));
     QCOMPARE(chapters->sectionList()->currentRow(), 0);
     QVERIFY(chapters->chapterOption(2)->isChecked());
@@ -149,11 +149,11 @@ void PracticeTest::road()
 
     clickButton(chapters, "Command3");
     settle();
-    QCOMPARE(r.visibleWindows(), QStringList({"Form65"}));
+    QCOMPARE(r.visibleWindows(), QStringList({PracticeSubjectChooser::Id}));
     QVERIFY(!r.windows.isLoaded(ChapterWindow::AccountingId));
-    clickButton(r.window<PracticeSubjectChooser>("Form65"), "Command3");
+    clickButton(r.window<PracticeSubjectChooser>(PracticeSubjectChooser::Id), "Command3");
     settle();
-    QCOMPARE(r.visibleWindows(), QStringList({"Form59"}));
+    QCOMPARE(r.visibleWindows(), QStringList({MainMenu::Id}));
 }
 
 void PracticeTest::chapterWindowOpens_data()
@@ -162,10 +162,10 @@ void PracticeTest::chapterWindowOpens_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<int>("sections");
     QTest::addColumn<QString>("overview");
-    QTest::newRow("accounting") << Subject::AccountingPractice << "Form2" << 9
+    QTest::newRow("accounting") << Subject::AccountingPractice << ChapterWindow::AccountingId << 9
                                 << "    货币资金是指企业生产经营过程中处于货币形态的资产，包括库存现金、银行存款和其他货币资金。\r\n"
                                    "    一、库存现金\r\n    库存现金是指存放于企业财会部门、由出纳人员经管的货币。";
-    QTest::newRow("law") << Subject::EconomicLaw << "Form66" << 3
+    QTest::newRow("law") << Subject::EconomicLaw << ChapterWindow::LawId << 3
                          << "    考点1：法律关系\r\n"
                             "    法律关系是法律规范在调整人们行为过程中形成的权利和义务关系，由主体、内容和客体三个要素构成。";
 }
@@ -214,8 +214,8 @@ void PracticeTest::lawPractisesItsOwnSection()
     }
     clickButton(page, "Command5");
     settle();
-    QCOMPARE(r.visibleWindows(), QStringList({"Form66"}));
-    QCOMPARE(r.window<ChapterWindow>("Form66")->selection(), PracticeSelection({Subject::EconomicLaw, 2, 0}));
+    QCOMPARE(r.visibleWindows(), QStringList({ChapterWindow::LawId}));
+    QCOMPARE(r.window<ChapterWindow>(ChapterWindow::LawId)->selection(), PracticeSelection({Subject::EconomicLaw, 2, 0}));
     QVERIFY(!r.windows.isLoaded(ChapterWindow::AccountingId));
 }
 
@@ -256,8 +256,8 @@ void PracticeTest::startNeedsAnOverview()
     clickButton(window, "Command1");
     QCOMPARE(r.messages.texts(), QStringList({"请先选择学习章节"}));
     QCOMPARE(r.messages.shown.constFirst().title, QString());
-    QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
-    QVERIFY(!r.windows.isLoaded(QStringLiteral("Form6")));
+    QCOMPARE(r.visibleWindows(), QStringList({ChapterWindow::AccountingId}));
+    QVERIFY(!r.windows.isLoaded(PracticePages::idOf(SectionKind::SingleChoice)));
 }
 
 void PracticeTest::typeSwitches()
@@ -269,10 +269,10 @@ void PracticeTest::typeSwitches()
     r.practicePage()->area()->nextButton()->click();
 
     page = r.switchTo(SectionKind::TrueFalse);
-    QCOMPARE(page->objectName(), QStringLiteral("Form8"));
+    QCOMPARE(page->objectName(), PracticePages::idOf(SectionKind::TrueFalse));
     QCOMPARE(page->windowTitle(), QStringLiteral("考点练习：资产-货币资金"));
-    QCOMPARE(r.visibleWindows(), QStringList({"Form8"}));
-    QVERIFY(!r.windows.isLoaded(QStringLiteral("Form6")));
+    QCOMPARE(r.visibleWindows(), QStringList({PracticePages::idOf(SectionKind::TrueFalse)}));
+    QVERIFY(!r.windows.isLoaded(PracticePages::idOf(SectionKind::SingleChoice)));
     QCOMPARE(r.question(), QStringLiteral("1.企业的库存现金限额一般按照单位3至5天日常零星开支的需要确定。"));
 
     // The page's own yellow button leads nowhere.
@@ -309,7 +309,7 @@ void PracticeTest::sectionWithoutSet()
     page = r.switchTo(SectionKind::MultipleChoice);
     clickButton(page, "Command5");
     settle();
-    auto *window = r.window<ChapterWindow>("Form2");
+    auto *window = r.window<ChapterWindow>(ChapterWindow::AccountingId);
     PageDriver::chooseSection(window, 1, 3);
     clickButton(window, "Command1");
     page = kind == SectionKind::SingleChoice ? r.practicePage() : r.switchTo(kind);
@@ -337,7 +337,7 @@ void PracticeTest::sectionWithoutSet()
     QCOMPARE(r.switchTo(other)->design().kind, other);
     clickButton(r.practicePage(), "Command5");
     settle();
-    QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
+    QCOMPARE(r.visibleWindows(), QStringList({ChapterWindow::AccountingId}));
 }
 
 void PracticeTest::setEnds_data()
@@ -501,12 +501,12 @@ void PracticeTest::analysis()
     clickButton(page, "Command5");
     settle();
     QVERIFY(!r.windows.isLoaded(AnalysisWindow::Id));
-    QCOMPARE(r.visibleWindows(), QStringList({"Form2"}));
-    clickButton(r.window<ChapterWindow>("Form2"), "Command3");
+    QCOMPARE(r.visibleWindows(), QStringList({ChapterWindow::AccountingId}));
+    clickButton(r.window<ChapterWindow>(ChapterWindow::AccountingId), "Command3");
     settle();
-    clickButton(r.window<PracticeSubjectChooser>("Form65"), "Command3");
+    clickButton(r.window<PracticeSubjectChooser>(PracticeSubjectChooser::Id), "Command3");
     settle();
-    QCOMPARE(r.visibleWindows(), QStringList({"Form59"}));
+    QCOMPARE(r.visibleWindows(), QStringList({MainMenu::Id}));
 }
 
 void PracticeTest::practiceLeavesThePaperAlone()
@@ -539,14 +539,14 @@ void PracticeTest::closeBoxes_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("closed");
     QTest::addColumn<QStringList>("visibleAfter");
-    QTest::newRow("subject chooser") << "" << "Form65" << QStringList{"Form59"};
-    QTest::newRow("accounting chapters") << "accounting" << "Form2" << QStringList{"Form65"};
-    QTest::newRow("law chapters") << "law" << "Form66" << QStringList{"Form65"};
-    QTest::newRow("single-choice page") << "accounting,start" << "Form6" << QStringList{"Form2"};
+    QTest::newRow("subject chooser") << "" << PracticeSubjectChooser::Id << QStringList{MainMenu::Id};
+    QTest::newRow("accounting chapters") << "accounting" << ChapterWindow::AccountingId << QStringList{PracticeSubjectChooser::Id};
+    QTest::newRow("law chapters") << "law" << ChapterWindow::LawId << QStringList{PracticeSubjectChooser::Id};
+    QTest::newRow("single-choice page") << "accounting,start" << PracticePages::idOf(SectionKind::SingleChoice) << QStringList{ChapterWindow::AccountingId};
     // The explanation goes with the page it was opened on.
-    QTest::newRow("page with its analysis open") << "accounting,start,analysis" << "Form6" << QStringList{"Form2"};
-    QTest::newRow("indefinite-choice page from law") << "law,start,indefinite" << "Form11" << QStringList{"Form66"};
-    QTest::newRow("hint window") << "accounting,start,indefinite,previous" << "Form58" << QStringList{"Form11"};
+    QTest::newRow("page with its analysis open") << "accounting,start,analysis" << PracticePages::idOf(SectionKind::SingleChoice) << QStringList{ChapterWindow::AccountingId};
+    QTest::newRow("indefinite-choice page from law") << "law,start,indefinite" << PracticePages::idOf(SectionKind::IndefiniteChoice) << QStringList{ChapterWindow::LawId};
+    QTest::newRow("hint window") << "accounting,start,indefinite,previous" << HintWindow::Id << QStringList{PracticePages::idOf(SectionKind::IndefiniteChoice)};
 }
 
 void PracticeTest::closeBoxes()
@@ -560,7 +560,7 @@ void PracticeTest::closeBoxes()
     settle();
     for (const QString &step : path.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (step == QLatin1String("accounting") || step == QLatin1String("law")) {
-            auto *chooser = r.window<PracticeSubjectChooser>("Form65");
+            auto *chooser = r.window<PracticeSubjectChooser>(PracticeSubjectChooser::Id);
             (step == QLatin1String("law") ? chooser->lawOption() : chooser->accountingOption())->click();
             clickButton(chooser, "Command4");
         } else if (step == QLatin1String("start")) {
@@ -765,7 +765,7 @@ void PracticeTest::windowLooks_data()
     QTest::addColumn<quint32>("background");
     struct Row {
         const char *name;
-        const char *window;
+        QString window;
         const char *control;
         const char *text;
         QSize size;
@@ -778,19 +778,19 @@ void PracticeTest::windowLooks_data()
     const QSize noSize;
     const quint32 none = NoColour;
     QList<Row> rows = {
-        {"subject chooser", "Form65", "", "考点练习", {5700, 3675}, {}, 0, false, none, none},
-        {"subject frame", "Form65", "Frame1", "请选择科目", noSize, Screen::Kai, 14.25, false, none, none},
-        {"enter", "Form65", "Command4", "进入考点练习系统", noSize, Screen::Kai, 12, false, none, 0x00C0FFFF},
-        {"subject chooser back", "Form65", "Command3", "返回", noSize, Screen::Kai, 12, false, none, 0x008080FF},
-        {"accounting chapters", "Form2", "", "学习科目", {11760, 6495}, {}, 0, false, none, none},
-        {"law chapters", "Form66", "", "学习科目", {11685, 6450}, {}, 0, false, none, none},
+        {"subject chooser", PracticeSubjectChooser::Id, "", "考点练习", {5700, 3675}, {}, 0, false, none, none},
+        {"subject frame", PracticeSubjectChooser::Id, "Frame1", "请选择科目", noSize, Screen::Kai, 14.25, false, none, none},
+        {"enter", PracticeSubjectChooser::Id, "Command4", "进入考点练习系统", noSize, Screen::Kai, 12, false, none, 0x00C0FFFF},
+        {"subject chooser back", PracticeSubjectChooser::Id, "Command3", "返回", noSize, Screen::Kai, 12, false, none, 0x008080FF},
+        {"accounting chapters", ChapterWindow::AccountingId, "", "学习科目", {11760, 6495}, {}, 0, false, none, none},
+        {"law chapters", ChapterWindow::LawId, "", "学习科目", {11685, 6450}, {}, 0, false, none, none},
     };
     // The controls of the two chapter windows are alike.
-    for (const char *window : {"Form2", "Form66"}) {
+    for (const QString &window : {ChapterWindow::AccountingId, ChapterWindow::LawId}) {
         rows += QList<Row>{
             {"choice frame", window, "Frame2", "选择学习章节", noSize, Screen::Song, 12, false, 0x00C00000, none},
             {"first chapter", window, "Optton_1", "", noSize, Screen::Song, 9, true, none, none},
-            {"last chapter", window, qstrcmp(window, "Form2") == 0 ? "Optton_10" : "Optton_7", "", noSize,
+            {"last chapter", window, window == ChapterWindow::AccountingId ? "Optton_10" : "Optton_7", "", noSize,
              Screen::Song, 9, true, none, none},
             {"overview frame", window, "Frame1", "章节内容概述", noSize, Screen::Song, 12, false, 0x00C00000, none},
             {"overview", window, "Text1", "", noSize, Screen::Kai, 14.25, false, none, none},
@@ -799,7 +799,7 @@ void PracticeTest::windowLooks_data()
         };
     }
     for (const Row &r : rows)
-        QTest::addRow("%s %s", r.window, r.name) << QString::fromLatin1(r.window) << QString::fromLatin1(r.control)
+        QTest::addRow("%s %s", qPrintable(r.window), r.name) << r.window << QString::fromLatin1(r.control)
                                                  << QString::fromUtf8(r.text) << r.size << r.family << r.points
                                                  << r.bold << r.foreground << r.background;
 }
@@ -842,7 +842,7 @@ void PracticeTest::windowDesigns()
 {
     PageDriver r;
     r.windows.show(PracticeSubjectChooser::Id);
-    auto *chooser = r.window<PracticeSubjectChooser>("Form65");
+    auto *chooser = r.window<PracticeSubjectChooser>(PracticeSubjectChooser::Id);
     QCOMPARE(chooser->windowTitle(), QStringLiteral("考点练习"));
     QCOMPARE(chooser->size(), QSize(Screen::px(5700), Screen::px(3675)));
     QCOMPARE(chooser->accountingOption()->text(), QStringLiteral("初级会计实务"));
@@ -861,7 +861,7 @@ void PracticeTest::windowDesigns()
     }
 
     HintWindow::showHint(r.context, EndHint);
-    auto *hint = r.window<HintWindow>("Form58");
+    auto *hint = r.window<HintWindow>(HintWindow::Id);
     QCOMPARE(hint->windowTitle(), QStringLiteral("提示"));
     QCOMPARE(hint->size(), QSize(Screen::px(8010), Screen::px(1665)));
     // The whole hint fits above the button.

@@ -2,13 +2,11 @@
 // must hold: each role has a known name and a place inside the window, object names are
 // unique, and the tabs and number cells stand where the design and the paper's layout say.
 #include "answerpanel.h"
-#include "examinationpages.h"
 #include "numbergrid.h"
 #include "paperlayout.h"
 #include "questionpage.h"
 #include "testcontext.h"
 #include "screen.h"
-#include "unitpage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -57,9 +55,13 @@ private Q_SLOTS:
 
 void PageDesignsTest::everyDesign_data()
 {
+    // Every question page of the program's wiring list, with the design it was built from.
     QTest::addColumn<PageDesign>("design");
-    for (const PageDesign &design : ExaminationPages::designs() + QList<PageDesign>{UnitPage::design()})
-        QTest::newRow(qPrintable(design.id)) << design;
+    TestContext t;
+    for (const QString &id : t.windows.ids()) {
+        if (auto *page = qobject_cast<QuestionPage *>(t.windows.touch(id)))
+            QTest::newRow(qPrintable(id)) << page->design();
+    }
 }
 
 void PageDesignsTest::everyDesign()
@@ -132,7 +134,8 @@ void PageDesignsTest::everyDesign()
 void PageDesignsTest::placesThePagesGive_data()
 {
     // In twips, as the pages are measured: answer rows and letters from the question frame,
-    // the photo box from the window (Form75's from the frame that holds the page, at 0, 0).
+    // the photo box from the window (the law indefinite-choice page's from the frame that holds
+    // the page, at 0, 0).
     QTest::addColumn<QString>("id");
     QTest::addColumn<QList<int>>("rowTops");
     QTest::addColumn<QList<int>>("letterTops");
@@ -146,14 +149,22 @@ void PageDesignsTest::placesThePagesGive_data()
     const QList<int> indefiniteRows{960, 1920, 2880, 3720}, indefiniteLetters{1200, 2160, 3120, 3960};
     const int right = Qt::AlignRight, left = Qt::AlignLeft;
     const QPoint none(-1, -1);
-    QTest::newRow("Form16") << "Form16" << singleRows << singleLetters << right << -1 << none << false;
-    QTest::newRow("Form72") << "Form72" << singleRows << singleLetters << right << -1 << none << false;
-    QTest::newRow("Form67") << "Form67" << multipleRows << multipleLetters << left << 120 << QPoint(255, 540) << false;
-    QTest::newRow("Form73") << "Form73" << multipleRows << multipleLetters << left << 120 << none << false;
-    QTest::newRow("Form68") << "Form68" << trueFalseRows << QList<int>{} << left << 120 << none << false;
-    QTest::newRow("Form74") << "Form74" << trueFalseRows << QList<int>{} << left << 120 << none << false;
-    QTest::newRow("Form69") << "Form69" << indefiniteRows << indefiniteLetters << left << 120 << none << false;
-    QTest::newRow("Form75") << "Form75" << indefiniteRows << indefiniteLetters << left << 0 << none << true;
+    const auto acc = Subject::AccountingPractice;
+    const auto law = Subject::EconomicLaw;
+    QTest::newRow("accounting single") << examPage(acc) << singleRows << singleLetters << right << -1 << none << false;
+    QTest::newRow("law single") << examPage(law) << singleRows << singleLetters << right << -1 << none << false;
+    QTest::newRow("accounting multiple") << examPage(acc, SectionKind::MultipleChoice) << multipleRows << multipleLetters
+                                         << left << 120 << QPoint(255, 540) << false;
+    QTest::newRow("law multiple") << examPage(law, SectionKind::MultipleChoice) << multipleRows << multipleLetters << left
+                                  << 120 << none << false;
+    QTest::newRow("accounting true/false") << examPage(acc, SectionKind::TrueFalse) << trueFalseRows << QList<int>{}
+                                           << left << 120 << none << false;
+    QTest::newRow("law true/false") << examPage(law, SectionKind::TrueFalse) << trueFalseRows << QList<int>{} << left
+                                    << 120 << none << false;
+    QTest::newRow("accounting indefinite") << examPage(acc, SectionKind::IndefiniteChoice) << indefiniteRows
+                                           << indefiniteLetters << left << 120 << none << false;
+    QTest::newRow("law indefinite") << examPage(law, SectionKind::IndefiniteChoice) << indefiniteRows
+                                    << indefiniteLetters << left << 0 << none << true;
 }
 
 void PageDesignsTest::placesThePagesGive()
@@ -230,7 +241,7 @@ void PageDesignsTest::placesThePagesGive()
 void PageDesignsTest::aLongOptionMovesOnlyTheRowsBelowIt()
 {
     TestContext t;
-    auto *page = qobject_cast<QuestionPage *>(t.windows.touch(QStringLiteral("Form16")));
+    auto *page = qobject_cast<QuestionPage *>(t.windows.touch(examPage(Subject::AccountingPractice)));
     page->show();
     AnswerPanel *answers = page->answers();
     QStringList lines;

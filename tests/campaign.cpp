@@ -120,6 +120,7 @@ Campaign::Campaign(quint32 seed, int events)
     , m_events(events)
     , m_random(seed)
     , m_quitWatch(std::make_unique<QuitWatch>(*this, m_depth))
+    , m_input(*this)
 {
     QCoreApplication::instance()->installEventFilter(m_quitWatch.get());
     m_next.setSingleShot(true);
@@ -230,7 +231,7 @@ void Campaign::turn(bool inside)
     ++m_depth;
     m_turnClock.start();
     m_next.start();
-    act(inside);
+    m_input.act(inside);
     --m_depth;
     if (!inside)
         m_next.stop();
@@ -282,7 +283,7 @@ QString Campaign::brokenRule() const
     const WindowRegistry &windows = m_program->windows;
     const ExamSession &session = m_program->session;
 
-    const QList<QWidget *> shown = visibleWindows();
+    const QList<QWidget *> shown = m_input.visibleWindows();
     if (std::none_of(shown.cbegin(), shown.cend(), [](QWidget *w) { return qobject_cast<AppWindow *>(w); }))
         return QStringLiteral("no window is visible");
 
@@ -387,7 +388,7 @@ void Campaign::parkTimers()
 
 void Campaign::noteVisibleWindows()
 {
-    for (QWidget *window : visibleWindows()) {
+    for (QWidget *window : m_input.visibleWindows()) {
         if (auto *appWindow = qobject_cast<AppWindow *>(window))
             m_reached.insert(appWindow->id());
     }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "campaigninput.h"
+
 #include <QElapsedTimer>
-#include <QPoint>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QString>
@@ -9,11 +10,9 @@
 #include <QTimer>
 
 #include <deque>
-#include <functional>
 #include <memory>
 
 class QWidget;
-class QWindow;
 struct Program;
 
 // One seeded run of random candidate input against the whole program, started as main
@@ -63,6 +62,10 @@ public:
     QRandomGenerator &random() { return m_random; }
 
 private:
+    // The input reads the seed's random numbers, logs its steps under the event's number,
+    // reaches the program and notes where the checks act.
+    friend class CampaignInput;
+
     void startProgram();
     void endProgram();
     void step();
@@ -78,28 +81,12 @@ private:
     void parkTimers();
     void noteVisibleWindows();
 
-    void act(bool inside);
-    void mouseOn(QWidget *widget);
-    void keyOn(QWidget *window);
-    // Input as the window system hands it over: one event at a time, delivered at once,
-    // the event loop left to run whatever follows, nothing sent to a window that has gone.
-    void click(QWindow *window, const QPoint &at, Qt::MouseButton button, int clicks);
-    void press(QWindow *window, int key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void typeCharacter(QWindow *window, QChar c);
-    bool typeInto(const QList<QWidget *> &windows);
-    void closeBox(const QList<QWidget *> &windows);
-    void letTimePass();
-    void tickTimed(const std::function<void()> &tick);
-
-    QList<QWidget *> visibleWindows() const;
-    QWidget *pickWidget(QWidget *window);
-    QWidget *pickAnyWidget(QWidget *window);
-
     const quint32 m_seed;
     const int m_events;
     QRandomGenerator m_random;
     std::unique_ptr<Program> m_program;
     std::unique_ptr<QObject> m_quitWatch;
+    CampaignInput m_input;
     QTimer m_next;
     QTimer m_watchdog;
     QElapsedTimer m_turnClock;
@@ -108,7 +95,6 @@ private:
     bool m_stopping = false;
     bool m_quitAsked = false;
     int m_done = 0;
-    ulong m_inputTime = 0;
     int m_starts = 0;
     int m_quitsThatDidNotEnd = 0;
     int m_timeUps = 0;

@@ -1,4 +1,5 @@
-// How the campaign picks and gives the candidate's input.
+#include "campaigninput.h"
+
 #include "campaign.h"
 
 #include "appwindow.h"
@@ -62,7 +63,12 @@ bool isInteractive(const QWidget *widget)
 
 } // namespace
 
-QList<QWidget *> Campaign::visibleWindows() const
+CampaignInput::CampaignInput(Campaign &campaign)
+    : m_campaign(campaign)
+{
+}
+
+QList<QWidget *> CampaignInput::visibleWindows() const
 {
     QList<QWidget *> result;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -77,21 +83,21 @@ QList<QWidget *> Campaign::visibleWindows() const
     return result;
 }
 
-QWidget *Campaign::pickWidget(QWidget *window)
+QWidget *CampaignInput::pickWidget(QWidget *window)
 {
     QWidget *picked = pickAnyWidget(window);
     // A candidate seldom leaves the program; a walk that often did would seldom get deep.
     if (auto *menu = qobject_cast<MainMenu *>(window); menu && picked == menu->button(QStringLiteral("Command3"))
-                                                         && m_random.bounded(10) > 0)
+                                                         && m_campaign.m_random.bounded(10) > 0)
         picked = pickAnyWidget(window);
     // A candidate at practice works through the set, mostly forwards; a walk that picked
     // among all the page's controls would seldom reach either end of a set.
-    if (auto *page = qobject_cast<PracticePage *>(window); page && !page->run().isEmpty() && m_random.bounded(4))
-        picked = m_random.bounded(6) ? page->area()->nextButton() : page->area()->previousButton();
+    if (auto *page = qobject_cast<PracticePage *>(window); page && !page->run().isEmpty() && m_campaign.m_random.bounded(4))
+        picked = m_campaign.m_random.bounded(6) ? page->area()->nextButton() : page->area()->previousButton();
     return picked;
 }
 
-QWidget *Campaign::pickAnyWidget(QWidget *window)
+QWidget *CampaignInput::pickAnyWidget(QWidget *window)
 {
     QList<QWidget *> interactive;
     QList<QWidget *> any;
@@ -102,15 +108,15 @@ QWidget *Campaign::pickAnyWidget(QWidget *window)
         if (isInteractive(widget))
             interactive << widget;
     }
-    const QList<QWidget *> &from = !interactive.isEmpty() && m_random.bounded(100) < 85 ? interactive : any;
-    return from.isEmpty() ? window : from.at(m_random.bounded(int(from.size())));
+    const QList<QWidget *> &from = !interactive.isEmpty() && m_campaign.m_random.bounded(100) < 85 ? interactive : any;
+    return from.isEmpty() ? window : from.at(m_campaign.m_random.bounded(int(from.size())));
 }
 
-void Campaign::act(bool inside)
+void CampaignInput::act(bool inside)
 {
     const QList<QWidget *> windows = visibleWindows();
     if (windows.isEmpty())
-        return log(QStringLiteral("#%1 nothing on screen").arg(m_done));
+        return m_campaign.log(QStringLiteral("#%1 nothing on screen").arg(m_campaign.m_done));
     QWidget *popup = nullptr;
     for (QWidget *window : windows) {
         if (isPopup(window))
@@ -118,11 +124,11 @@ void Campaign::act(bool inside)
     }
     if (inside && popup) {
         // A menu run modally takes all input until it closes.
-        if (m_random.bounded(100) < 30)
+        if (m_campaign.m_random.bounded(100) < 30)
             return keyOn(popup);
         return mouseOn(pickWidget(popup));
     }
-    const int roll = m_random.bounded(100);
+    const int roll = m_campaign.m_random.bounded(100);
     if (roll < 6)
         return letTimePass();
     if (roll < 11)
@@ -131,35 +137,35 @@ void Campaign::act(bool inside)
         return;
     // An open popup takes the input, as the window system hands it over; now and then the
     // candidate clicks elsewhere instead.
-    QWidget *window = popup && m_random.bounded(100) < 80 ? popup : windows.at(m_random.bounded(int(windows.size())));
+    QWidget *window = popup && m_campaign.m_random.bounded(100) < 80 ? popup : windows.at(m_campaign.m_random.bounded(int(windows.size())));
     if (roll < 38)
         return keyOn(window);
     mouseOn(pickWidget(window));
 }
 
-void Campaign::mouseOn(QWidget *widget)
+void CampaignInput::mouseOn(QWidget *widget)
 {
     QWidget *window = widget->window();
     const QRect area = widget->visibleRegion().boundingRect();
     if (!window->windowHandle() || area.isEmpty())
-        return log(QStringLiteral("#%1 nothing to click on %2").arg(m_done).arg(describe(widget)));
+        return m_campaign.log(QStringLiteral("#%1 nothing to click on %2").arg(m_campaign.m_done).arg(describe(widget)));
     const QPoint at = widget->mapTo(window, area.topLeft()
-                                               + QPoint(m_random.bounded(area.width()), m_random.bounded(area.height())));
-    const int roll = m_random.bounded(100);
+                                               + QPoint(m_campaign.m_random.bounded(area.width()), m_campaign.m_random.bounded(area.height())));
+    const int roll = m_campaign.m_random.bounded(100);
     const Qt::MouseButton button = roll < 90 ? Qt::LeftButton : Qt::RightButton;
     const int clicks = roll >= 78 && roll < 90 ? 2 : 1;
-    log(QStringLiteral("#%1 %2 %3")
-            .arg(m_done)
+    m_campaign.log(QStringLiteral("#%1 %2 %3")
+            .arg(m_campaign.m_done)
             .arg(clicks == 2                  ? QStringLiteral("double-click")
                  : button == Qt::LeftButton ? QStringLiteral("click")
                                             : QStringLiteral("right-click"),
                  describe(widget)));
     if (button == Qt::LeftButton)
-        notePracticeEndClick(widget);
+        m_campaign.notePracticeEndClick(widget);
     click(window->windowHandle(), at, button, clicks);
 }
 
-void Campaign::click(QWindow *window, const QPoint &at, Qt::MouseButton button, int clicks)
+void CampaignInput::click(QWindow *window, const QPoint &at, Qt::MouseButton button, int clicks)
 {
     QPointer<QWindow> target(window);
     const QPointF global = window->mapToGlobal(QPointF(at));
@@ -173,7 +179,7 @@ void Campaign::click(QWindow *window, const QPoint &at, Qt::MouseButton button, 
     }
 }
 
-void Campaign::press(QWindow *window, int key, const QString &text, Qt::KeyboardModifiers modifiers)
+void CampaignInput::press(QWindow *window, int key, const QString &text, Qt::KeyboardModifiers modifiers)
 {
     QPointer<QWindow> target(window);
     const int modifierKey = modifiers & Qt::ControlModifier ? Qt::Key_Control
@@ -189,7 +195,7 @@ void Campaign::press(QWindow *window, int key, const QString &text, Qt::Keyboard
         qt_handleKeyEvent(target, QEvent::KeyRelease, modifierKey, modifiers);
 }
 
-void Campaign::keyOn(QWidget *window)
+void CampaignInput::keyOn(QWidget *window)
 {
     static const struct {
         Qt::Key key;
@@ -205,19 +211,19 @@ void Campaign::keyOn(QWidget *window)
     if (!handle)
         return;
     const QString target = describe(window);
-    const int pick = m_random.bounded(int(std::size(keys)) + 2);
+    const int pick = m_campaign.m_random.bounded(int(std::size(keys)) + 2);
     if (pick < int(std::size(keys))) {
-        log(QStringLiteral("#%1 key %2 on %3").arg(m_done).arg(QLatin1String(keys[pick].name), target));
+        m_campaign.log(QStringLiteral("#%1 key %2 on %3").arg(m_campaign.m_done).arg(QLatin1String(keys[pick].name), target));
         press(handle, keys[pick].key, QLatin1String(keys[pick].text),
               keys[pick].key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         return;
     }
-    const QChar c = pick == int(std::size(keys)) ? QChar(u'a' + m_random.bounded(26)) : QChar(u'0' + m_random.bounded(10));
-    log(QStringLiteral("#%1 key %2 on %3").arg(m_done).arg(c).arg(target));
+    const QChar c = pick == int(std::size(keys)) ? QChar(u'a' + m_campaign.m_random.bounded(26)) : QChar(u'0' + m_campaign.m_random.bounded(10));
+    m_campaign.log(QStringLiteral("#%1 key %2 on %3").arg(m_campaign.m_done).arg(c).arg(target));
     typeCharacter(handle, c);
 }
 
-void Campaign::typeCharacter(QWindow *window, QChar c)
+void CampaignInput::typeCharacter(QWindow *window, QChar c)
 {
     int key = Qt::Key_unknown;
     if (c >= u'a' && c <= u'z')
@@ -229,7 +235,7 @@ void Campaign::typeCharacter(QWindow *window, QChar c)
     press(window, key, QString(c));
 }
 
-bool Campaign::typeInto(const QList<QWidget *> &windows)
+bool CampaignInput::typeInto(const QList<QWidget *> &windows)
 {
     QList<QLineEdit *> fields;
     for (QWidget *window : windows) {
@@ -240,11 +246,11 @@ bool Campaign::typeInto(const QList<QWidget *> &windows)
     }
     if (fields.isEmpty())
         return false;
-    QLineEdit *field = fields.at(m_random.bounded(int(fields.size())));
+    QLineEdit *field = fields.at(m_campaign.m_random.bounded(int(fields.size())));
     // What a candidate would type there: an entry of the list it belongs to, mostly the
     // number the login's note gives for the field, or something else.
-    const ShellSettings &settings = m_program->context.settings;
-    QStringList words{QString::number(m_random.bounded(1000)), QStringLiteral("abc")};
+    const ShellSettings &settings = m_campaign.m_program->context.settings;
+    QStringList words{QString::number(m_campaign.m_random.bounded(1000)), QStringLiteral("abc")};
     if (auto *combo = qobject_cast<QComboBox *>(field->parentWidget())) {
         for (int i = 0; i < combo->count(); ++i)
             words << combo->itemText(i);
@@ -255,8 +261,8 @@ bool Campaign::typeInto(const QList<QWidget *> &windows)
     } else {
         words << settings.ticketNumber << settings.idNumber;
     }
-    const QString word = words.at(m_random.bounded(int(words.size())));
-    log(QStringLiteral("#%1 type “%2” into %3").arg(m_done).arg(word, describe(field)));
+    const QString word = words.at(m_campaign.m_random.bounded(int(words.size())));
+    m_campaign.log(QStringLiteral("#%1 type “%2” into %3").arg(m_campaign.m_done).arg(word, describe(field)));
 
     QPointer<QWindow> window = field->window()->windowHandle();
     if (!window)
@@ -271,36 +277,36 @@ bool Campaign::typeInto(const QList<QWidget *> &windows)
     return true;
 }
 
-void Campaign::closeBox(const QList<QWidget *> &windows)
+void CampaignInput::closeBox(const QList<QWidget *> &windows)
 {
-    QWidget *window = windows.at(m_random.bounded(int(windows.size())));
+    QWidget *window = windows.at(m_campaign.m_random.bounded(int(windows.size())));
     // The main menu's close box ends the program as "退出" does: as seldom taken.
-    if (qobject_cast<MainMenu *>(window) && m_random.bounded(10) > 0)
-        window = windows.at(m_random.bounded(int(windows.size())));
+    if (qobject_cast<MainMenu *>(window) && m_campaign.m_random.bounded(10) > 0)
+        window = windows.at(m_campaign.m_random.bounded(int(windows.size())));
     // A popup has no close box: a click elsewhere closes it.
-    log(QStringLiteral("#%1 %2 %3").arg(m_done).arg(isPopup(window) ? QStringLiteral("dismiss") : QStringLiteral("close box of"),
+    m_campaign.log(QStringLiteral("#%1 %2 %3").arg(m_campaign.m_done).arg(isPopup(window) ? QStringLiteral("dismiss") : QStringLiteral("close box of"),
                                                 describe(window)));
     window->close();
 }
 
-void Campaign::letTimePass()
+void CampaignInput::letTimePass()
 {
-    auto *notice = m_program->windows.findAs<CandidateNotice>(CandidateNotice::Id);
-    if (notice && notice->timer()->isActive() && m_random.bounded(2)) {
-        log(QStringLiteral("#%1 a second passes on Form14").arg(m_done));
+    auto *notice = m_campaign.m_program->windows.findAs<CandidateNotice>(CandidateNotice::Id);
+    if (notice && notice->timer()->isActive() && m_campaign.m_random.bounded(2)) {
+        m_campaign.log(QStringLiteral("#%1 a second passes on Form14").arg(m_campaign.m_done));
         tickTimed([notice] { notice->tick(); });
         return;
     }
-    Countdown &countdown = m_program->session.countdown();
+    Countdown &countdown = m_campaign.m_program->session.countdown();
     if (!countdown.isRunning()) {
-        log(QStringLiteral("#%1 time passes, no clock runs").arg(m_done));
+        m_campaign.log(QStringLiteral("#%1 time passes, no clock runs").arg(m_campaign.m_done));
         return;
     }
     const int remaining = countdown.remaining();
     int seconds = 1;
-    switch (m_random.bounded(4)) {
+    switch (m_campaign.m_random.bounded(4)) {
     case 1:
-        seconds = 1 + m_random.bounded(120);
+        seconds = 1 + m_campaign.m_random.bounded(120);
         break;
     case 2:
         // Up to the five-minute notice, or a second when it is behind.
@@ -310,17 +316,17 @@ void Campaign::letTimePass()
         seconds = remaining;
         break;
     }
-    log(QStringLiteral("#%1 %2 s pass on the countdown (%3 s left)").arg(m_done).arg(seconds).arg(remaining));
-    for (int i = 0; i < seconds && countdown.isRunning() && !failed(); ++i)
+    m_campaign.log(QStringLiteral("#%1 %2 s pass on the countdown (%3 s left)").arg(m_campaign.m_done).arg(seconds).arg(remaining));
+    for (int i = 0; i < seconds && countdown.isRunning() && !m_campaign.failed(); ++i)
         tickTimed([&countdown] { countdown.tick(); });
 }
 
-void Campaign::tickTimed(const std::function<void()> &tick)
+void CampaignInput::tickTimed(const std::function<void()> &tick)
 {
     // Every tick is a timer's own step: each must return in time, not the whole wait.
-    m_turnClock.start();
+    m_campaign.m_turnClock.start();
     tick();
-    if (m_turnClock.elapsed() > StepLimitMs)
-        fail(QStringLiteral("a tick took %1 ms").arg(m_turnClock.elapsed()));
-    m_turnClock.start();
+    if (m_campaign.m_turnClock.elapsed() > Campaign::StepLimitMs)
+        m_campaign.fail(QStringLiteral("a tick took %1 ms").arg(m_campaign.m_turnClock.elapsed()));
+    m_campaign.m_turnClock.start();
 }

@@ -49,10 +49,8 @@ QuestionPage::QuestionPage(AppContext &context, const PageDesign &design)
         buildHeader();
     if (design.parts.clock)
         buildClock();
-    m_handIn = new QPushButton(QStringLiteral("交卷"), m_body);
-    m_handIn->setObjectName(m_design.name(QStringLiteral("handIn")));
-    m_handIn->setGeometry(m_design.place(QStringLiteral("handIn")));
-    Screen::setBackground(m_handIn, 0x0080C0FF);
+    m_handIn = Screen::button(m_body, m_design.name(QStringLiteral("handIn")), QStringLiteral("交卷"),
+                              m_design.place(QStringLiteral("handIn")), {}, 0x0080C0FF);
     connect(m_handIn, &QPushButton::clicked, this, [this] { ExamFlow::handInOrLeave(m_context); });
     buildLeftColumn();
     buildQuestionPanel();

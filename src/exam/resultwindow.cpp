@@ -54,9 +54,8 @@ ResultWindow::ResultWindow(AppContext &context)
     };
     QList<QPushButton *> created;
     for (const auto &b : buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(b.text), this);
-        button->setObjectName(QLatin1String(b.name));
-        button->setGeometry(Screen::rect(b.left, 2880, b.width, 375));
+        auto *button = Screen::button(this, QLatin1String(b.name), QString::fromUtf8(b.text),
+                                      Screen::rect(b.left, 2880, b.width, 375));
         connect(button, &QPushButton::clicked, this, b.action);
         created << button;
     }

@@ -13,8 +13,7 @@ TimeNotice::TimeNotice(AppContext &context)
     auto *text = Screen::label(this, QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"),
                            Screen::rect(600, 480, 2895, 255));
     text->setFont(Screen::font(Screen::Song, 12));
-    auto *close = new QPushButton(QStringLiteral("关闭窗口"), this);
-    close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(Screen::rect(1200, 1320, 1455, 375));
+    auto *close = Screen::button(this, QStringLiteral("Command1"), QStringLiteral("关闭窗口"),
+                                 Screen::rect(1200, 1320, 1455, 375));
     connect(close, &QPushButton::clicked, this, [this] { unloadSelf(); });
 }

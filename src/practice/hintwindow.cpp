@@ -24,10 +24,8 @@ HintWindow::HintWindow(AppContext &context)
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *close = new QPushButton(QStringLiteral("关闭"), this);
-    close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(Screen::rect(3600, 1200, 855, 375));
-    close->setFont(Screen::font(Screen::Kai, 12));
+    auto *close = Screen::button(this, QStringLiteral("Command1"), QStringLiteral("关闭"),
+                                 Screen::rect(3600, 1200, 855, 375), Screen::font(Screen::Kai, 12));
     connect(close, &QPushButton::clicked, this, [this] { unloadSelf(); });
 }
 

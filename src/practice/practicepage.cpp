@@ -139,10 +139,8 @@ PracticePage::PracticePage(AppContext &context, const PracticePageDesign &design
     buildTopBand();
     buildArea();
 
-    auto *back = new QPushButton(QStringLiteral("返回"), this);
-    back->setObjectName(QStringLiteral("Command5"));
-    back->setGeometry(Screen::rect(8880, design.bottomTop, 735, 375));
-    back->setFont(Screen::font(Screen::Kai, 9));
+    auto *back = Screen::button(this, QStringLiteral("Command5"), QStringLiteral("返回"),
+                                Screen::rect(8880, design.bottomTop, 735, 375), Screen::font(Screen::Kai, 9));
     connect(back, &QPushButton::clicked, this, &PracticePage::goBack);
 
     showQuestion();
@@ -155,10 +153,8 @@ void PracticePage::buildTopBand()
     band->setFrameShape(QFrame::Box);
     band->setGeometry(Screen::rect(0, 0, m_design.clientWidth, 1095));
     for (const PracticePages::TypeButton &b : PracticePages::typeButtons()) {
-        auto *button = new QPushButton(b.caption, band);
-        button->setObjectName(b.name);
-        button->setGeometry(Screen::rect(b.left, 360, 1575, 495));
-        button->setFont(Screen::font(Screen::Hei, 12));
+        auto *button = Screen::button(band, b.name, b.caption, Screen::rect(b.left, 360, 1575, 495),
+                                      Screen::font(Screen::Hei, 12));
         // The page's own type is yellow and leads nowhere.
         if (b.kind == m_design.kind)
             Screen::setBackground(button, 0x0000FFFF);

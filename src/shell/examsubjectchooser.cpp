@@ -40,10 +40,8 @@ ExamSubjectChooser::ExamSubjectChooser(AppContext &context)
         {.name = "Command2", .subject = Subject::EconomicLaw, .left = 5280},
     };
     for (const auto &b : buttons) {
-        auto *button = new QPushButton(subjectName(b.subject), this);
-        button->setObjectName(QLatin1String(b.name));
-        button->setGeometry(Screen::rect(b.left, 1800, 2415, 735));
-        Screen::setBackground(button, 0x00FF8080);
+        auto *button = Screen::button(this, QLatin1String(b.name), subjectName(b.subject),
+                                      Screen::rect(b.left, 1800, 2415, 735), {}, 0x00FF8080);
         connect(button, &QPushButton::clicked, this, [this, s = b.subject] { choose(s); });
     }
 

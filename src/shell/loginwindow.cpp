@@ -49,16 +49,12 @@ LoginWindow::LoginWindow(AppContext &context)
         row.field->setGeometry(Screen::rect(2760, row.top, 3615, 405));
     }
 
-    auto *login = new QPushButton(QStringLiteral("登 录"), this);
-    login->setObjectName(QStringLiteral("Command1"));
-    login->setFont(Screen::font(Screen::Kai, 10.5, true));
-    login->setGeometry(Screen::rect(2520, 3240, 1215, 495));
+    auto *login = Screen::button(this, QStringLiteral("Command1"), QStringLiteral("登 录"),
+                                 Screen::rect(2520, 3240, 1215, 495), Screen::font(Screen::Kai, 10.5, true));
     connect(login, &QPushButton::clicked, this, &LoginWindow::logIn);
 
-    auto *resetButton = new QPushButton(QStringLiteral("重置"), this);
-    resetButton->setObjectName(QStringLiteral("Command2"));
-    resetButton->setFont(Screen::font(Screen::Kai, 10.5, true));
-    resetButton->setGeometry(Screen::rect(4200, 3240, 1215, 495));
+    auto *resetButton = Screen::button(this, QStringLiteral("Command2"), QStringLiteral("重置"),
+                                       Screen::rect(4200, 3240, 1215, 495), Screen::font(Screen::Kai, 10.5, true));
     connect(resetButton, &QPushButton::clicked, this, &LoginWindow::reset);
 
     Screen::label(this, QStringLiteral("Label10"),

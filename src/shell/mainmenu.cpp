@@ -47,11 +47,8 @@ MainMenu::MainMenu(AppContext &context)
     };
     int left = 720;
     for (const auto &b : activityButtons) {
-        auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QLatin1String(b.name));
-        button->setGeometry(Screen::rect(left, 5340, 1095, 495));
-        button->setFont(Screen::font(Screen::Kai, 12));
-        Screen::setBackground(button, 0x00C0FFFF);
+        auto *button = Screen::button(this, QLatin1String(b.name), QString::fromUtf8(b.caption),
+                                      Screen::rect(left, 5340, 1095, 495), Screen::font(Screen::Kai, 12), 0x00C0FFFF);
         const QString target = b.target;
         if (b.leaves)
             connect(button, &QPushButton::clicked, this, [this, target] { leaveFor(target); });
@@ -60,11 +57,8 @@ MainMenu::MainMenu(AppContext &context)
         left += 1560;
     }
 
-    auto *quit = new QPushButton(QStringLiteral("退出"), this);
-    quit->setObjectName(QStringLiteral("Command3"));
-    quit->setGeometry(Screen::rect(6135, 6660, 855, 375));
-    quit->setFont(Screen::font(Screen::Kai, 9));
-    Screen::setBackground(quit, 0x000080FF);
+    auto *quit = Screen::button(this, QStringLiteral("Command3"), QStringLiteral("退出"),
+                                Screen::rect(6135, 6660, 855, 375), Screen::font(Screen::Kai, 9), 0x000080FF);
     connect(quit, &QPushButton::clicked, this, &MainMenu::endProgram);
 
     auto *web = new ClickLabel(QStringLiteral("Quorvel网址：") + context.settings.webAddress, this);

@@ -116,10 +116,7 @@ QuestionArea::QuestionArea(const Design &design, QWidget *parent)
 
 QPushButton *QuestionArea::addButton(const Design &design, const QString &role, const QString &text)
 {
-    auto *button = new QPushButton(text, this);
-    button->setObjectName(nameOf(design, role));
-    button->setGeometry(placeOf(design, role));
-    return button;
+    return Screen::button(this, nameOf(design, role), text, placeOf(design, role));
 }
 
 void QuestionArea::showQuestion(const QString &text, const std::array<QString, 4> &options, const QString &answer,

@@ -293,7 +293,7 @@ void CampaignInput::letTimePass()
 {
     auto *notice = m_campaign.m_program->windows.findAs<CandidateNotice>(CandidateNotice::Id);
     if (notice && notice->timer()->isActive() && m_campaign.m_random.bounded(2)) {
-        m_campaign.log(QStringLiteral("#%1 a second passes on Form14").arg(m_campaign.m_done));
+        m_campaign.log(QStringLiteral("#%1 a second passes on %2").arg(m_campaign.m_done).arg(CandidateNotice::Id));
         tickTimed([notice] { notice->tick(); });
         return;
     }

@@ -6,7 +6,7 @@ class NumberGrid;
 class QLabel;
 class QPushButton;
 
-// The score of the latest grading and the answer sheet of the examination (Form71).
+// The score of the latest grading and the answer sheet of the examination.
 class ResultWindow : public AppWindow
 {
     Q_OBJECT

@@ -10,9 +10,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-// The chapter study window of a subject (Form2, Form66): the chapters, the sections of
-// the chosen chapter, the chosen section's overview and the start of its practice. It
-// stays loaded, hidden, while the candidate practises, so the way back finds it as it was.
+// The chapter study window of a subject: the chapters, the sections of the chosen chapter,
+// the chosen section's overview and the start of its practice. It stays loaded, hidden,
+// while the candidate practises, so the way back finds it as it was.
 class ChapterWindow : public AppWindow
 {
     Q_OBJECT

@@ -4,8 +4,8 @@
 
 class QLabel;
 
-// The hint at either end of a true/false or indefinite-choice set (Form58). It belongs to
-// no page: moving on or leaving a page leaves it open with its text.
+// The hint at either end of a true/false or indefinite-choice set. It belongs to no page:
+// moving on or leaving a page leaves it open with its text.
 class HintWindow : public AppWindow
 {
     Q_OBJECT

@@ -54,9 +54,9 @@ const QList<TypeButton> &typeButtons();
 
 } // namespace PracticePages
 
-// A key-point practice page (Form6, Form7, Form8, Form11): one question of the section's
-// set of the page's type at a time, judged at once, with the way to the other types, to
-// the explanation and back to the chapter window that started the practice.
+// A key-point practice page: one question of the section's set of the page's type at a
+// time, judged at once, with the way to the other types, to the explanation and back to
+// the chapter window that started the practice.
 class PracticePage : public AppWindow
 {
     Q_OBJECT

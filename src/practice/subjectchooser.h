@@ -4,8 +4,8 @@
 
 class QRadioButton;
 
-// The practice road's subject chooser (Form65). Its "返回" leads to the screen it came
-// from, whose id the wiring hands down.
+// The practice road's subject chooser. Its "返回" leads to the screen it came from, whose id
+// the wiring hands down.
 class PracticeSubjectChooser : public AppWindow
 {
     Q_OBJECT

@@ -5,7 +5,7 @@
 class QPushButton;
 class QLabel;
 
-// The first window and the hub of the program (Form59).
+// The first window and the hub of the program.
 class MainMenu : public AppWindow
 {
     Q_OBJECT

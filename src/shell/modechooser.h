@@ -5,7 +5,7 @@
 class ClickLabel;
 class QRadioButton;
 
-// Training or examination mode (Form21).
+// Training or examination mode.
 class ModeChooser : public AppWindow
 {
     Q_OBJECT

@@ -7,7 +7,7 @@ class QComboBox;
 class QPlainTextEdit;
 class QRadioButton;
 
-// The training road's choice of subject and paper (Form10).
+// The training road's choice of subject and paper.
 class PaperChooser : public AppWindow
 {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 class QPlainTextEdit;
 
-// The syllabus of both subjects (Form64), opened over the main menu.
+// The syllabus of both subjects, opened over the main menu.
 class SyllabusWindow : public AppWindow
 {
     Q_OBJECT

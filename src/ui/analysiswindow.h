@@ -4,7 +4,7 @@
 
 class GuardedTextBox;
 
-// The key and explanation of the question on screen (Form9).
+// The key and explanation of the question on screen.
 class AnalysisWindow : public AppWindow
 {
     Q_OBJECT

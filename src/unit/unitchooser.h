@@ -14,7 +14,7 @@ struct UnitRoad {
     QString quitTo;  // what the result window's "退出考试" shows
 };
 
-// The choice of subject and unit on the way into a unit run (Form4).
+// The choice of subject and unit on the way into a unit run.
 class UnitChooser : public AppWindow
 {
     Q_OBJECT

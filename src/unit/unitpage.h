@@ -3,8 +3,8 @@
 #include "pagedesign.h"
 #include "pageset.h"
 
-// The single-choice page of a unit run (Form1): one more design of the examination's page
-// class, in front of the first subject's section pages.
+// The single-choice page of a unit run: one more design of the examination's page class,
+// in front of the first subject's section pages.
 namespace UnitPage {
 
 inline const QString Id = QStringLiteral("Form1");

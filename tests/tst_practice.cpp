@@ -27,7 +27,6 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include <cmath>
 
 Q_DECLARE_METATYPE(Subject)
 Q_DECLARE_METATYPE(SectionKind)
@@ -49,20 +48,6 @@ quint32 backColour(const QWidget *widget)
     return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
 }
 
-qreal luminance(const QColor &c)
-{
-    const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// The contrast ratio of two colours, 1 (none) to 21 (black on white).
-qreal contrast(const QColor &a, const QColor &b)
-{
-    const qreal la = luminance(a);
-    const qreal lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 // How far the text drawn on a button stands out from its face, as the candidate sees it:
 // the pixel inside its border that differs most from the face's colour.
 qreal textContrast(QWidget *button)
@@ -72,7 +57,7 @@ qreal textContrast(QWidget *button)
     qreal most = 1;
     for (int y = 4; y < image.height() - 4; ++y) {
         for (int x = 4; x < image.width() - 4; ++x)
-            most = qMax(most, contrast(image.pixelColor(x, y), face));
+            most = qMax(most, Screen::contrast(image.pixelColor(x, y), face));
     }
     return most;
 }

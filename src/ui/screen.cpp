@@ -26,13 +26,6 @@ qreal luminance(const QColor &c)
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-qreal contrast(const QColor &a, const QColor &b)
-{
-    const qreal la = luminance(a);
-    const qreal lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 // A middle grey, darkened (lightened on a dark colour) until it reads on the background:
 // disabled text must look disabled, yet the toolkit's own pale grey vanishes on the
 // coloured buttons.
@@ -42,7 +35,7 @@ QColor disabledTextOn(const QColor &background)
     QColor grey;
     for (int v = 0x80; v >= 0 && v <= 0xFF; v += dark ? 1 : -1) {
         grey = QColor(v, v, v);
-        if (contrast(grey, background) >= 3.0)
+        if (Screen::contrast(grey, background) >= 3.0)
             break;
     }
     return grey;
@@ -51,6 +44,13 @@ QColor disabledTextOn(const QColor &background)
 } // namespace
 
 namespace Screen {
+
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
 
 QIcon programIcon()
 {

@@ -27,6 +27,8 @@ inline QRect rect(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 inline QColor color(quint32 bgr) { return QColor::fromRgb(toArgb(bgr)); }
+// The contrast ratio of two colours, from 1 (none) to 21 (black on white).
+qreal contrast(const QColor &a, const QColor &b);
 
 inline const QString Song = QStringLiteral("宋体");
 inline const QString Hei = QStringLiteral("黑体");

@@ -51,7 +51,7 @@ struct Program
 
     SilentMessages messages;
     ProgramParts parts{messages};
-    AppContext &context = parts.context;
+    ShellContext &context = parts.context;
     WindowRegistry &windows = parts.windows;
 };
 

@@ -55,7 +55,7 @@ struct Program
 
     AnsweringMessages messages;
     ProgramParts parts{messages};
-    AppContext &context = parts.context;
+    ShellContext &context = parts.context;
     ExamSession &session = parts.session;
     WindowRegistry &windows = parts.windows;
 };

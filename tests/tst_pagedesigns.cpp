@@ -8,6 +8,7 @@
 #include "testcontext.h"
 #include "screen.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSet>
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void placesThePagesGive_data();
     void placesThePagesGive();
     void aLongOptionMovesOnlyTheRowsBelowIt();
+    void answerControlsCarryThePagesNames_data();
+    void answerControlsCarryThePagesNames();
 };
 
 void PageDesignsTest::everyDesign_data()
@@ -260,6 +263,54 @@ void PageDesignsTest::aLongOptionMovesOnlyTheRowsBelowIt()
     // The letter stays beside the middle of its row.
     const QLabel *letter = answers->letter(1);
     QCOMPARE(letter->geometry().center().y(), answers->row(1)->geometry().center().y());
+}
+
+void PageDesignsTest::answerControlsCarryThePagesNames_data()
+{
+    QTest::addColumn<PageDesign>("design");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("letters");
+    const QStringList letters = {"Label83", "Label84", "Label85", "Label86"};
+    TestContext t;
+    for (const QString &id : t.windows.ids()) {
+        auto *page = qobject_cast<QuestionPage *>(t.windows.touch(id));
+        if (!page)
+            continue;
+        const PageDesign &design = page->design();
+        QStringList buttons;
+        switch (design.kind) {
+        case SectionKind::SingleChoice:
+            buttons = {"Option1_1", "Option1_2", "Option1_3", "Option1_4"};
+            break;
+        case SectionKind::MultipleChoice:
+        case SectionKind::IndefiniteChoice:
+            buttons = {"Check2_1", "Check2_2", "Check2_3", "Check2_4"};
+            break;
+        case SectionKind::TrueFalse:
+            buttons = {"Option1_0", "Option1_1"};
+            break;
+        }
+        QTest::newRow(qPrintable(design.id)) << design << buttons
+                                             << (design.kind == SectionKind::TrueFalse ? QStringList() : letters);
+    }
+}
+
+// The answer buttons, their rows and texts and the option letters are named by the page.
+void PageDesignsTest::answerControlsCarryThePagesNames()
+{
+    QFETCH(PageDesign, design);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, letters);
+    TestContext t;
+    const auto page = std::make_unique<QuestionPage>(t.context, design);
+    AnswerPanel *answers = page->answers();
+    QCOMPARE(answers->buttonCount(), buttons.size());
+    for (int i = 0; i < buttons.size(); ++i) {
+        QCOMPARE(answers->button(i)->objectName(), buttons.at(i));
+        QCOMPARE(answers->row(i)->objectName(), buttons.at(i) + QStringLiteral("_row"));
+        QCOMPARE(answers->optionText(i)->objectName(), buttons.at(i) + QStringLiteral("_text"));
+        QCOMPARE(answers->letter(i) ? answers->letter(i)->objectName() : QString(), letters.value(i));
+    }
 }
 
 QTEST_MAIN(PageDesignsTest)

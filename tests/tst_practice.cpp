@@ -877,7 +877,7 @@ void PracticeTest::keyboardChoice()
     QCOMPARE(window->selection(), PracticeSelection({Subject::AccountingPractice, 2, 0}));
     QCOMPARE(window->sectionList()->count(), 7);
     QCOMPARE(window->sectionList()->currentItem()->text(), QStringLiteral("短期借款"));
-    QCOMPARE(window->overviewText(), r.context.practice->overview({Subject::AccountingPractice, 2, 0}));
+    QCOMPARE(window->overviewText(), r.parts.practice.overview({Subject::AccountingPractice, 2, 0}));
 
     // Tab leads on to the sections, whose keys choose as well.
     press(Qt::Key_Tab);
@@ -886,7 +886,7 @@ void PracticeTest::keyboardChoice()
     QCOMPARE(window->selection(), PracticeSelection({Subject::AccountingPractice, 2, 1}));
     press(Qt::Key_End);
     QCOMPARE(window->selection(), PracticeSelection({Subject::AccountingPractice, 2, 6}));
-    QCOMPARE(window->overviewText(), r.context.practice->overview({Subject::AccountingPractice, 2, 6}));
+    QCOMPARE(window->overviewText(), r.parts.practice.overview({Subject::AccountingPractice, 2, 6}));
 
     // Back up a chapter; the start takes what the keys chose.
     press(Qt::Key_Backtab, Qt::ShiftModifier);

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void builtFromItsDesign_data();
     void builtFromItsDesign();
     void passesTheCandidatesActionsOn();
+    void answerControlsTakeTheDesignsNames();
 };
 
 void QuestionAreaTest::builtFromItsDesign_data()
@@ -87,6 +88,23 @@ void QuestionAreaTest::passesTheCandidatesActionsOn()
     area.showQuestion(QStringLiteral("2.题干"), {"", "", "", ""});
     QCOMPARE(area.feedback()->text(), QString());
     QCOMPARE(area.answers()->answer(), QString());
+}
+
+// The area names the answer buttons and letters as its design says, and by their roles
+// where it says nothing: it has no names of its own for any page.
+void QuestionAreaTest::answerControlsTakeTheDesignsNames()
+{
+    QuestionArea::Design design = practiceLike(SectionKind::SingleChoice, QuestionArea::TextBox::Editable);
+    design.names.insert("option0", "Pick_0");
+    design.names.insert("letter1", "Letter_1");
+    QuestionArea area(design);
+    AnswerPanel *answers = area.answers();
+    QCOMPARE(answers->button(0)->objectName(), QStringLiteral("Pick_0"));
+    QCOMPARE(answers->optionText(0)->objectName(), QStringLiteral("Pick_0_text"));
+    QCOMPARE(answers->row(0)->objectName(), QStringLiteral("Pick_0_row"));
+    QCOMPARE(answers->button(1)->objectName(), QStringLiteral("option1"));
+    QCOMPARE(answers->letter(0)->objectName(), QStringLiteral("letter0"));
+    QCOMPARE(answers->letter(1)->objectName(), QStringLiteral("Letter_1"));
 }
 
 QTEST_MAIN(QuestionAreaTest)

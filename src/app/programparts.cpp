@@ -8,6 +8,5 @@ ProgramParts::ProgramParts(MessageService &messages, const QString &practiceRoot
     context.messages = &messages;
     context.windows = &windows;
     context.session = &session;
-    context.practice = &practice;
-    registerWindows(context);
+    registerWindows(context, practice);
 }

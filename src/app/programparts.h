@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appcontext.h"
 #include "examsession.h"
 #include "practicecontent.h"
+#include "shellcontext.h"
 #include "windowregistry.h"
 
 class MessageService;
@@ -16,7 +16,8 @@ class ProgramParts
 public:
     explicit ProgramParts(MessageService &messages, const QString &practiceRoot = PracticeContent::DefaultRoot);
 
-    AppContext context;
+    // The context of the topmost layer, which holds every lower layer's.
+    ShellContext context;
     ExamSession session;
     const PracticeContent practice;
     // Last, so that the windows go before what they were built with.

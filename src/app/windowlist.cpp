@@ -1,7 +1,6 @@
 #include "windowlist.h"
 
 #include "analysiswindow.h"
-#include "appcontext.h"
 #include "candidatenotice.h"
 #include "chapterwindow.h"
 #include "examflow.h"
@@ -15,9 +14,10 @@
 #include "practicepage.h"
 #include "questionpage.h"
 #include "resultwindow.h"
-#include "timenotice.h"
+#include "shellcontext.h"
 #include "subjectchooser.h"
 #include "syllabuswindow.h"
+#include "timenotice.h"
 #include "unitchooser.h"
 #include "unitpage.h"
 #include "windowregistry.h"
@@ -25,20 +25,21 @@
 namespace {
 
 template<class Window>
-void add(AppContext &context)
+void add(ShellContext &context)
 {
     context.windows->add(Window::Id, [&context] { return new Window(context); });
 }
 
-// The unit road sits below the shell: the shell's screens it leads to are handed down.
-UnitRoad unitRoad()
+// The unit road sits below the shell: the shell's screens it leads to and the shell's
+// paper choice are handed down.
+UnitRoad unitRoad(const ShellContext &context)
 {
-    return {MainMenu::Id, PaperChooser::Id, ExamSubjectChooser::Id};
+    return {MainMenu::Id, PaperChooser::Id, ExamSubjectChooser::Id, [&context] { return context.paperChoice; }};
 }
 
 } // namespace
 
-void registerWindows(AppContext &context)
+void registerWindows(ShellContext &context, const PracticeContent &practice)
 {
     add<MainMenu>(context);
     add<SyllabusWindow>(context);
@@ -53,15 +54,16 @@ void registerWindows(AppContext &context)
     // One class for every examination page, one instance per design.
     for (const PageDesign &design : ExaminationPages::designs() + QList<PageDesign>{UnitPage::design()})
         context.windows->add(design.id, [&context, design] { return new QuestionPage(context, design); });
-    context.windows->add(UnitChooser::Id, [&context] { return new UnitChooser(context, unitRoad()); });
+    context.windows->add(UnitChooser::Id, [&context] { return new UnitChooser(context, unitRoad(context)); });
 
-    // The chapter study road: its subject chooser leads back to the menu.
+    // The chapter study road: its subject chooser leads back to the menu, and its windows
+    // read the practice content.
     context.windows->add(PracticeSubjectChooser::Id,
                          [&context] { return new PracticeSubjectChooser(context, MainMenu::Id); });
     for (Subject subject : allSubjects)
-        context.windows->add(ChapterWindow::idOf(subject), [&context, subject] { return new ChapterWindow(context, subject); });
+        context.windows->add(ChapterWindow::idOf(subject), [&context, &practice, subject] { return new ChapterWindow(context, practice, subject); });
     for (const PracticePageDesign &design : PracticePages::designs())
-        context.windows->add(design.id, [&context, design] { return new PracticePage(context, design); });
+        context.windows->add(design.id, [&context, &practice, design] { return new PracticePage(context, practice, design); });
     add<HintWindow>(context);
 
     new ExamClock(context, context.windows);

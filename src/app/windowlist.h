@@ -1,7 +1,8 @@
 #pragma once
 
-class AppContext;
+class PracticeContent;
+class ShellContext;
 
 // Teaches the registry every window of the program and starts the examination clock.
 // The program and the tests wire themselves with this one list.
-void registerWindows(AppContext &context);
+void registerWindows(ShellContext &context, const PracticeContent &practice);

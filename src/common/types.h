@@ -6,8 +6,6 @@ enum class Subject { AccountingPractice, EconomicLaw };
 
 enum class SectionKind { SingleChoice, MultipleChoice, TrueFalse, IndefiniteChoice };
 
-enum class PracticeMode { TrainingMode, ExamMode };
-
 // The subject's name as the program shows it ("初级会计实务", "经济法基础").
 QString subjectName(Subject subject);
 

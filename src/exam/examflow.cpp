@@ -1,7 +1,7 @@
 #include "examflow.h"
 
 #include "analysiswindow.h"
-#include "appcontext.h"
+#include "examcontext.h"
 #include "examsession.h"
 #include "grading.h"
 #include "messageservice.h"
@@ -14,12 +14,12 @@
 
 namespace ExamFlow {
 
-QuestionPage *pageFor(AppContext &context, int n)
+QuestionPage *pageFor(ExamContext &context, int n)
 {
     return context.windows->touchAs<QuestionPage>(context.session->pageOf(n));
 }
 
-QuestionPage *visiblePage(AppContext &context)
+QuestionPage *visiblePage(ExamContext &context)
 {
     for (const QString &id : context.session->pages().pages()) {
         auto *page = context.windows->findAs<QuestionPage>(id);
@@ -29,7 +29,7 @@ QuestionPage *visiblePage(AppContext &context)
     return nullptr;
 }
 
-void moveTo(AppContext &context, int n)
+void moveTo(ExamContext &context, int n)
 {
     if (!context.session->isActive() || n < 1 || n > PaperLayout::QuestionCount)
         return;
@@ -45,7 +45,7 @@ void moveTo(AppContext &context, int n)
     to->activateWindow();
 }
 
-void previous(AppContext &context)
+void previous(ExamContext &context)
 {
     const int n = context.store.currentQuestion();
     if (n <= 1) {
@@ -57,17 +57,17 @@ void previous(AppContext &context)
     moveTo(context, n - 1);
 }
 
-void next(AppContext &context)
+void next(ExamContext &context)
 {
     moveTo(context, qMin(context.store.currentQuestion() + 1, PaperLayout::QuestionCount));
 }
 
-void openSection(AppContext &context, SectionKind kind)
+void openSection(ExamContext &context, SectionKind kind)
 {
     moveTo(context, PaperLayout::section(context.session->subject(), kind).first);
 }
 
-void handInOrLeave(AppContext &context)
+void handInOrLeave(ExamContext &context)
 {
     if (context.session->handInLeaves())
         leave(context);
@@ -75,7 +75,7 @@ void handInOrLeave(AppContext &context)
         handIn(context);
 }
 
-void handIn(AppContext &context)
+void handIn(ExamContext &context)
 {
     ExamSession &session = *context.session;
     if (session.isTimeUp())
@@ -85,13 +85,13 @@ void handIn(AppContext &context)
     context.windows->show(ResultWindow::Id);
 }
 
-void leave(AppContext &context)
+void leave(ExamContext &context)
 {
     context.windows->show(context.session->pages().leaveTo);
     PaperStart::leavePaper(context);
 }
 
-void timeUp(AppContext &context)
+void timeUp(ExamContext &context)
 {
     context.messages->show(visiblePage(context), QString(), QStringLiteral("时间已到，考试结束！"));
     // No answer may change once the time is over: every page of the paper goes.
@@ -104,14 +104,14 @@ void timeUp(AppContext &context)
     context.session->endTime();
 }
 
-void quitExamination(AppContext &context)
+void quitExamination(ExamContext &context)
 {
     const QString quitTo = context.session->pages().quitTo;
     PaperStart::leavePaper(context);
     context.windows->show(quitTo);
 }
 
-void closePage(AppContext &context)
+void closePage(ExamContext &context)
 {
     if (!context.session->isActive()) {
         leave(context);
@@ -128,7 +128,7 @@ void closePage(AppContext &context)
         leave(context);
 }
 
-void bringPageForward(AppContext &context)
+void bringPageForward(ExamContext &context)
 {
     if (!context.session->isActive() || visiblePage(context))
         return;
@@ -140,7 +140,7 @@ void bringPageForward(AppContext &context)
 
 } // namespace ExamFlow
 
-ExamClock::ExamClock(AppContext &context, QObject *parent)
+ExamClock::ExamClock(ExamContext &context, QObject *parent)
     : QObject(parent)
     , m_context(context)
     , m_timer(new QTimer(this))

@@ -44,7 +44,21 @@ QString PageDesign::name(const QString &role) const
         {QStringLiteral("rule"), QStringLiteral("Line1")},
         {QStringLiteral("outerFrame"), QStringLiteral("Frame1")},
     };
-    return names.value(role, defaults.value(role, role));
+    if (names.contains(role))
+        return names.value(role);
+    // The answer buttons are one control array per page: "Check2" holds the letter sets,
+    // "Option1" the single answers, numbered from 0 on the true/false pages and from 1
+    // elsewhere; the option letters follow the page's other labels.
+    for (int i = 0; i < 4; ++i) {
+        if (role == QStringLiteral("option%1").arg(i)) {
+            if (kind == SectionKind::MultipleChoice || kind == SectionKind::IndefiniteChoice)
+                return QStringLiteral("Check2_%1").arg(i + 1);
+            return QStringLiteral("Option1_%1").arg(kind == SectionKind::TrueFalse ? i : i + 1);
+        }
+        if (role == QStringLiteral("letter%1").arg(i))
+            return QStringLiteral("Label%1").arg(83 + i);
+    }
+    return defaults.value(role, role);
 }
 
 QuestionArea::Design PageDesign::areaDesign() const
@@ -55,10 +69,11 @@ QuestionArea::Design PageDesign::areaDesign() const
     area.feedbackPoints = feedbackPoints;
     area.feedbackBold = feedbackBold;
     for (const QString &role : QuestionArea::roles()) {
-        if (places.contains(role)) {
+        if (places.contains(role))
             area.places.insert(role, places.value(role));
+        // The answer buttons and letters are built wherever they stand.
+        if (places.contains(role) || role.startsWith(QStringLiteral("option")) || role.startsWith(QStringLiteral("letter")))
             area.names.insert(role, name(role));
-        }
     }
     return area;
 }

@@ -1,7 +1,7 @@
 #include "paperstart.h"
 
 #include "analysiswindow.h"
-#include "appcontext.h"
+#include "examcontext.h"
 #include "examflow.h"
 #include "examsession.h"
 #include "papercatalogue.h"
@@ -38,7 +38,7 @@ void releaseWhenUnloaded(WindowRegistry &windows)
 
 namespace PaperStart {
 
-bool startTraining(AppContext &context, Subject subject, const QString &paperName, const PageSet &pages)
+bool startTraining(ExamContext &context, Subject subject, const QString &paperName, const PageSet &pages)
 {
     if (context.papers.loadPaper(context.store, subject, paperName) != PaperLibrary::LoadResult::Loaded)
         return false;
@@ -49,7 +49,7 @@ bool startTraining(AppContext &context, Subject subject, const QString &paperNam
     return true;
 }
 
-bool startExamination(AppContext &context, Subject subject, const PageSet &pages)
+bool startExamination(ExamContext &context, Subject subject, const PageSet &pages)
 {
     // A window left open from a training run must not show a key during the examination.
     AnalysisWindow::close(context);
@@ -64,7 +64,7 @@ bool startExamination(AppContext &context, Subject subject, const PageSet &pages
     return true;
 }
 
-void leavePaper(AppContext &context)
+void leavePaper(ExamContext &context)
 {
     context.session->end();
     for (const QString &page : context.session->pages().pages())

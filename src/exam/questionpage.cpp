@@ -3,7 +3,7 @@
 #include "analysiswindow.h"
 #include "answercheck.h"
 #include "answerpanel.h"
-#include "appcontext.h"
+#include "examcontext.h"
 #include "clicklabel.h"
 #include "examflow.h"
 #include "examsession.h"
@@ -28,8 +28,9 @@ const QString Reminder = QStringLiteral(
 
 } // namespace
 
-QuestionPage::QuestionPage(AppContext &context, const PageDesign &design)
+QuestionPage::QuestionPage(ExamContext &context, const PageDesign &design)
     : AppWindow(context, design.id)
+    , m_exam(context)
     , m_design(design)
 {
     setWindowTitle(design.windowTitle);
@@ -51,7 +52,7 @@ QuestionPage::QuestionPage(AppContext &context, const PageDesign &design)
         buildClock();
     m_handIn = Screen::button(m_body, m_design.name(QStringLiteral("handIn")), QStringLiteral("交卷"),
                               m_design.place(QStringLiteral("handIn")), {}, 0x0080C0FF);
-    connect(m_handIn, &QPushButton::clicked, this, [this] { ExamFlow::handInOrLeave(m_context); });
+    connect(m_handIn, &QPushButton::clicked, this, [this] { ExamFlow::handInOrLeave(m_exam); });
     buildLeftColumn();
     buildQuestionPanel();
 
@@ -137,7 +138,7 @@ void QuestionPage::buildLeftColumn()
     for (const PageDesign::Tab &tab : m_design.parts.tabs ? m_design.tabs : QList<PageDesign::Tab>()) {
         const auto open = [this, section = tab.section] {
             if (section != m_design.kind)
-                ExamFlow::openSection(m_context, section);
+                ExamFlow::openSection(m_exam, section);
         };
         auto *bar = new ClickLabel({}, m_body);
         bar->setObjectName(tab.barName);
@@ -155,7 +156,7 @@ void QuestionPage::buildLeftColumn()
 
     if (m_design.parts.grid) {
         m_grid = new NumberGrid(m_body, m_design.cells);
-        connect(m_grid, &NumberGrid::clicked, this, [this](int n) { ExamFlow::moveTo(m_context, n); });
+        connect(m_grid, &NumberGrid::clicked, this, [this](int n) { ExamFlow::moveTo(m_exam, n); });
     }
 
     m_reminder = addLabel(m_body, QStringLiteral("reminder"), Reminder);
@@ -187,13 +188,13 @@ void QuestionPage::buildQuestionPanel()
 
     connect(m_area, &QuestionArea::answered, this, &QuestionPage::answer);
     connect(m_area, &QuestionArea::markClicked, this, &QuestionPage::mark);
-    connect(m_area, &QuestionArea::previousClicked, this, [this] { ExamFlow::previous(m_context); });
-    connect(m_area, &QuestionArea::nextClicked, this, [this] { ExamFlow::next(m_context); });
+    connect(m_area, &QuestionArea::previousClicked, this, [this] { ExamFlow::previous(m_exam); });
+    connect(m_area, &QuestionArea::nextClicked, this, [this] { ExamFlow::next(m_exam); });
     connect(m_area, &QuestionArea::analysisClicked, this, [this] {
         // The window may have been closed with its close box, which takes its text with it.
         if (m_shown > 0)
-            AnalysisWindow::writeQuestion(m_context, m_shown);
-        AnalysisWindow::open(m_context);
+            AnalysisWindow::writeQuestion(m_exam, m_shown);
+        AnalysisWindow::open(m_exam);
     });
 }
 
@@ -231,23 +232,23 @@ void QuestionPage::setHeaderText(const QString &role, const QString &text)
 void QuestionPage::enterQuestion(int n)
 {
     Q_ASSERT(holds(n));
-    const QuestionStore &store = m_context.store;
-    const AnswerSheet &sheet = m_context.session->sheet();
+    const QuestionStore &store = m_exam.store;
+    const AnswerSheet &sheet = m_exam.session->sheet();
     m_shown = n;
     paintGrid();
     m_area->showQuestion(store.stem(n), {store.option(n, 0), store.option(n, 1), store.option(n, 2), store.option(n, 3)},
                          sheet.answer(n), sheet.isMarked(n));
-    AnalysisWindow::writeQuestion(m_context, n);
+    AnalysisWindow::writeQuestion(m_exam, n);
 }
 
 void QuestionPage::paintCell(int n)
 {
     if (!m_grid)
         return;
-    const ExamSession &session = *m_context.session;
+    const ExamSession &session = *m_exam.session;
     quint32 background = session.sheet().cellColor(n);
     // The question on screen is green unless it is marked: a mark shows at once.
-    if (n == m_shown && n == m_context.store.currentQuestion() && !session.sheet().isMarked(n))
+    if (n == m_shown && n == m_exam.store.currentQuestion() && !session.sheet().isMarked(n))
         background = QuestionState::CurrentColor;
     m_grid->paint(n, background, session.isPaintedCorrect(n));
 }
@@ -262,7 +263,7 @@ void QuestionPage::paintGrid()
 
 void QuestionPage::showSessionState()
 {
-    const ExamSession &session = *m_context.session;
+    const ExamSession &session = *m_exam.session;
     m_handIn->setText(session.handInLeaves() ? QStringLiteral("返回") : QStringLiteral("交卷"));
     if (QPushButton *analysis = analysisButton())
         analysis->setVisible(session.analysisButtonsVisible());
@@ -278,7 +279,7 @@ void QuestionPage::showClock()
 {
     if (m_clock.isEmpty())
         return;
-    const Countdown &countdown = m_context.session->countdown();
+    const Countdown &countdown = m_exam.session->countdown();
     m_clock.at(0)->setText(QString::number(countdown.hours()));
     m_clock.at(1)->setText(QString::number(countdown.minutes()));
     m_clock.at(2)->setText(QString::number(countdown.seconds()));
@@ -294,25 +295,25 @@ QStringList QuestionPage::clocks() const
 
 void QuestionPage::answer(const QString &answer)
 {
-    const int n = m_context.store.currentQuestion();
-    if (!holds(n) || m_context.session->isTimeUp())
+    const int n = m_exam.store.currentQuestion();
+    if (!holds(n) || m_exam.session->isTimeUp())
         return;
-    m_context.session->sheet().setAnswer(n, answer);
-    const auto verdict = AnswerCheck::judge(m_design.kind, answer, m_context.store.key(n));
-    m_area->setVerdict(m_context.mode == PracticeMode::TrainingMode ? AnswerCheck::verdictText(m_design.kind, verdict)
+    m_exam.session->sheet().setAnswer(n, answer);
+    const auto verdict = AnswerCheck::judge(m_design.kind, answer, m_exam.store.key(n));
+    m_area->setVerdict(m_exam.mode == PracticeMode::TrainingMode ? AnswerCheck::verdictText(m_design.kind, verdict)
                                                                     : QString());
 }
 
 void QuestionPage::mark(bool marked)
 {
-    const int n = m_context.store.currentQuestion();
-    if (holds(n) && !m_context.session->isTimeUp())
-        m_context.session->sheet().setMarked(n, marked);
+    const int n = m_exam.store.currentQuestion();
+    if (holds(n) && !m_exam.session->isTimeUp())
+        m_exam.session->sheet().setMarked(n, marked);
 }
 
 void QuestionPage::closeByBox()
 {
-    ExamFlow::closePage(m_context);
+    ExamFlow::closePage(m_exam);
 }
 
 void QuestionPage::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 #include "pagedesign.h"
 
 class AnswerPanel;
+class ExamContext;
 class NumberGrid;
 class QCheckBox;
 class QLabel;
@@ -18,7 +19,7 @@ class QuestionPage : public AppWindow
     Q_OBJECT
 
 public:
-    QuestionPage(AppContext &context, const PageDesign &design);
+    QuestionPage(ExamContext &context, const PageDesign &design);
 
     bool holds(int n) const;
 
@@ -60,6 +61,7 @@ private:
     void answer(const QString &answer);
     void mark(bool marked);
 
+    ExamContext &m_exam;
     const PageDesign m_design;
     // What the page's parts stand on: the window, or the frame that holds the whole page.
     QWidget *m_body = this;

@@ -1,6 +1,6 @@
 #include "resultwindow.h"
 
-#include "appcontext.h"
+#include "examcontext.h"
 #include "examflow.h"
 #include "examsession.h"
 #include "grading.h"
@@ -11,8 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-ResultWindow::ResultWindow(AppContext &context)
+ResultWindow::ResultWindow(ExamContext &context)
     : AppWindow(context, Id)
+    , m_exam(context)
 {
     setWindowTitle(QStringLiteral("考试评判结果"));
     resize(Screen::px(8430), Screen::px(3375));
@@ -68,9 +69,9 @@ ResultWindow::ResultWindow(AppContext &context)
     connect(&session.sheet(), &AnswerSheet::changed, this, &ResultWindow::paintCell);
     connect(&session.sheet(), &AnswerSheet::cleared, this, &ResultWindow::paintAll);
     const auto showState = [this] {
-        m_score->setText(Grading::formatScore(m_context.session->scoreTenths()));
+        m_score->setText(Grading::formatScore(m_exam.session->scoreTenths()));
         // The time is up: there is nothing left to redo.
-        m_redo->setEnabled(!m_context.session->isTimeUp());
+        m_redo->setEnabled(!m_exam.session->isTimeUp());
     };
     connect(&session, &ExamSession::stateChanged, this, showState);
     showState();
@@ -84,8 +85,8 @@ QString ResultWindow::score() const
 
 void ResultWindow::paintCell(int n)
 {
-    const ExamSession &session = *m_context.session;
-    m_cells->paint(n, session.sheet().cellColor(n), Grading::isCorrect(session.sheet(), m_context.store, n));
+    const ExamSession &session = *m_exam.session;
+    m_cells->paint(n, session.sheet().cellColor(n), Grading::isCorrect(session.sheet(), m_exam.store, n));
 }
 
 void ResultWindow::paintAll()
@@ -96,31 +97,31 @@ void ResultWindow::paintAll()
 
 void ResultWindow::redo()
 {
-    if (m_context.session->isTimeUp())
+    if (m_exam.session->isTimeUp())
         return;
     hide();
-    m_context.session->setReminderVisible(true);
-    ExamFlow::bringPageForward(m_context);
+    m_exam.session->setReminderVisible(true);
+    ExamFlow::bringPageForward(m_exam);
 }
 
 void ResultWindow::review()
 {
     hide();
-    ExamSession &session = *m_context.session;
+    ExamSession &session = *m_exam.session;
     session.setAnalysisButtonsVisible(true);
     session.setHandInLeaves(true);
     session.setReminderVisible(false);
-    ExamFlow::bringPageForward(m_context);
+    ExamFlow::bringPageForward(m_exam);
 }
 
 void ResultWindow::quit()
 {
     hide();
-    ExamFlow::quitExamination(m_context);
+    ExamFlow::quitExamination(m_exam);
 }
 
 void ResultWindow::closeByBox()
 {
     hide();
-    ExamFlow::bringPageForward(m_context);
+    ExamFlow::bringPageForward(m_exam);
 }

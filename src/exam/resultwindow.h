@@ -2,6 +2,7 @@
 
 #include "appwindow.h"
 
+class ExamContext;
 class NumberGrid;
 class QLabel;
 class QPushButton;
@@ -14,7 +15,7 @@ class ResultWindow : public AppWindow
 public:
     static inline const QString Id = QStringLiteral("Form71");
 
-    explicit ResultWindow(AppContext &context);
+    explicit ResultWindow(ExamContext &context);
 
     QString score() const;
     NumberGrid *sheetCells() const { return m_cells; }
@@ -31,6 +32,7 @@ private:
     void paintCell(int n);
     void paintAll();
 
+    ExamContext &m_exam;
     NumberGrid *m_cells = nullptr;
     QLabel *m_score = nullptr;
     QPushButton *m_redo = nullptr;

@@ -85,8 +85,9 @@ QString ChapterWindow::idOf(Subject subject)
     return subject == Subject::AccountingPractice ? AccountingId : LawId;
 }
 
-ChapterWindow::ChapterWindow(AppContext &context, Subject subject)
+ChapterWindow::ChapterWindow(AppContext &context, const PracticeContent &content, Subject subject)
     : AppWindow(context, idOf(subject))
+    , m_content(content)
     , m_selection{subject, 0, -1}
     , m_sections(new QListWidget)
     , m_overview(new QPlainTextEdit)
@@ -183,7 +184,7 @@ void ChapterWindow::chooseSection(int position)
     }
     // Each section shows its own overview or none: practice never starts under the text
     // of a section chosen before.
-    showOverview(m_context.practice ? m_context.practice->overview(m_selection) : QString());
+    showOverview(m_content.overview(m_selection));
 }
 
 void ChapterWindow::showOverview(const QString &text)

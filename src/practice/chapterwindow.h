@@ -5,6 +5,7 @@
 
 #include <QList>
 
+class PracticeContent;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,7 +23,8 @@ public:
     static inline const QString LawId = QStringLiteral("Form66");
     static QString idOf(Subject subject);
 
-    ChapterWindow(AppContext &context, Subject subject);
+    // The overviews come from content, which the wiring hands every window of the road.
+    ChapterWindow(AppContext &context, const PracticeContent &content, Subject subject);
     void load() override;
 
     PracticeSelection selection() const { return m_selection; }
@@ -43,6 +45,7 @@ protected:
 private:
     void showOverview(const QString &text);
 
+    const PracticeContent &m_content;
     PracticeSelection m_selection;
     QString m_overviewText;
     QList<QRadioButton *> m_chapters;

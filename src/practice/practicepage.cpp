@@ -130,8 +130,9 @@ QString PracticePage::noQuestionsLine(SectionKind kind)
     return {};
 }
 
-PracticePage::PracticePage(AppContext &context, const PracticePageDesign &design)
+PracticePage::PracticePage(AppContext &context, const PracticeContent &content, const PracticePageDesign &design)
     : AppWindow(context, design.id)
+    , m_content(content)
     , m_design(design)
 {
     setWindowTitle(QStringLiteral("考点练习"));
@@ -191,6 +192,8 @@ void PracticePage::buildArea()
         {QStringLiteral("previous"), QStringLiteral("cmd_0")}, {QStringLiteral("next"), QStringLiteral("cmd_1")},
         {QStringLiteral("feedback"), QStringLiteral("Label3")},
     };
+    for (int i = 0; i < 4; ++i)
+        d.names.insert(QStringLiteral("option%1").arg(i), m_design.optionName + QStringLiteral("_%1").arg(m_design.firstOption + i));
     m_area = new QuestionArea(d, this);
     m_area->setObjectName(QStringLiteral("questionArea"));
     m_area->setGeometry(Screen::rect(0, m_design.areaTop, m_design.clientWidth, m_design.clientHeight - m_design.areaTop));
@@ -216,11 +219,6 @@ void PracticePage::buildArea()
     AnswerPanel *answers = m_area->answers();
     // The options carry their own "(A) " … "(D) ".
     answers->setLettersShown(false);
-    for (int i = 0; i < answers->buttonCount(); ++i) {
-        const QString name = m_design.optionName + QStringLiteral("_%1").arg(m_design.firstOption + i);
-        answers->button(i)->setObjectName(name);
-        answers->optionText(i)->setObjectName(name + QStringLiteral("_text"));
-    }
     if (m_design.kind == SectionKind::TrueFalse) {
         answers->optionText(0)->setText(QStringLiteral("对"));
         answers->optionText(1)->setText(QStringLiteral("错"));
@@ -267,7 +265,7 @@ void PracticePage::start(const PracticeSelection &selection, const QString &chap
     m_selection = selection;
     m_chapterWindow = chapterWindow;
     setWindowTitle(ChapterCatalogue::caption(selection));
-    m_run = PracticeRun(m_context.practice ? m_context.practice->set(m_design.kind, selection) : PracticeSet());
+    m_run = PracticeRun(m_content.set(m_design.kind, selection));
     showQuestion();
 }
 

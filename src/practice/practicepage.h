@@ -6,6 +6,7 @@
 
 #include <QList>
 
+class PracticeContent;
 class QLabel;
 class QPushButton;
 class QuestionArea;
@@ -62,7 +63,8 @@ class PracticePage : public AppWindow
     Q_OBJECT
 
 public:
-    PracticePage(AppContext &context, const PracticePageDesign &design);
+    // The sets come from content, which the wiring hands every window of the road.
+    PracticePage(AppContext &context, const PracticeContent &content, const PracticePageDesign &design);
 
     // Opens the page of the kind on the first question of the section's set; the way back
     // leads to chapterWindow.
@@ -96,6 +98,7 @@ private:
     void atEnd(PracticeRun::Step step);
     void showAnalysis();
 
+    const PracticeContent &m_content;
     const PracticePageDesign m_design;
     PracticeSelection m_selection;
     QString m_chapterWindow;

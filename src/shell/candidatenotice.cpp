@@ -1,6 +1,6 @@
 #include "candidatenotice.h"
 
-#include "appcontext.h"
+#include "shellcontext.h"
 #include "examsubjectchooser.h"
 #include "messageservice.h"
 #include "mockexamination.h"
@@ -13,8 +13,9 @@
 #include <QLabel>
 #include <QTimer>
 
-CandidateNotice::CandidateNotice(AppContext &context)
+CandidateNotice::CandidateNotice(ShellContext &context)
     : AppWindow(context, Id)
+    , m_shell(context)
     , m_subjectLine(new QLabel(subjectLine(Subject::AccountingPractice), this))
     , m_timer(new QTimer(this))
 {
@@ -114,7 +115,7 @@ void CandidateNotice::tick()
     m_timer->stop();
     m_context.windows->show(PaperChooser::Id);
     m_context.windows->hide(PaperChooser::Id);
-    AppContext &context = m_context;
+    ShellContext &context = m_shell;
     unloadSelf();
     if (!PaperStart::startExamination(context, subject, mockExaminationPages(subject))) {
         context.messages->show(nullptr, QStringLiteral("提示"),

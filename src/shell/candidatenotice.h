@@ -4,6 +4,7 @@
 #include "types.h"
 
 class QLabel;
+class ShellContext;
 class QTimer;
 
 // The candidate notice of the examination road, whose first tick starts paper 1 of the
@@ -15,7 +16,7 @@ class CandidateNotice : public AppWindow
 public:
     static inline const QString Id = QStringLiteral("Form14");
 
-    explicit CandidateNotice(AppContext &context);
+    explicit CandidateNotice(ShellContext &context);
 
     static QString subjectLine(Subject subject);
 
@@ -30,6 +31,7 @@ protected:
     void closeByBox() override;
 
 private:
+    ShellContext &m_shell;
     QLabel *const m_subjectLine;
     QTimer *const m_timer;
 };

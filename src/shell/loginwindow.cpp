@@ -1,6 +1,6 @@
 #include "loginwindow.h"
 
-#include "appcontext.h"
+#include "shellcontext.h"
 #include "candidatenotice.h"
 #include "examsubjectchooser.h"
 #include "messageservice.h"
@@ -13,8 +13,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-LoginWindow::LoginWindow(AppContext &context)
+LoginWindow::LoginWindow(ShellContext &context)
     : AppWindow(context, Id)
+    , m_shell(context)
     , m_ticket(new QLineEdit)
     , m_id(new QLineEdit)
 {
@@ -70,7 +71,7 @@ LoginWindow::LoginWindow(AppContext &context)
 
 void LoginWindow::logIn()
 {
-    if (m_ticket->text() == m_context.settings.ticketNumber && m_id->text() == m_context.settings.idNumber) {
+    if (m_ticket->text() == m_shell.settings.ticketNumber && m_id->text() == m_shell.settings.idNumber) {
         auto *notice = m_context.windows->touchAs<CandidateNotice>(CandidateNotice::Id);
         notice->timer()->start();
         m_context.windows->show(CandidateNotice::Id);

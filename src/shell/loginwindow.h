@@ -3,6 +3,7 @@
 #include "appwindow.h"
 
 class QLineEdit;
+class ShellContext;
 
 // The simulated login of the examination road: the ticket and id numbers of the settings
 // lead on to the candidate notice.
@@ -13,7 +14,7 @@ class LoginWindow : public AppWindow
 public:
     static inline const QString Id = QStringLiteral("Form12");
 
-    explicit LoginWindow(AppContext &context);
+    explicit LoginWindow(ShellContext &context);
 
     QLineEdit *ticketField() const { return m_ticket; }
     QLineEdit *idField() const { return m_id; }
@@ -26,6 +27,7 @@ protected:
     void closeByBox() override;
 
 private:
+    ShellContext &m_shell;
     QLineEdit *const m_ticket;
     QLineEdit *const m_id;
 };

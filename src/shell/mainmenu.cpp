@@ -1,6 +1,6 @@
 #include "mainmenu.h"
 
-#include "appcontext.h"
+#include "shellcontext.h"
 #include "clicklabel.h"
 #include "modechooser.h"
 #include "subjectchooser.h"
@@ -13,8 +13,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-MainMenu::MainMenu(AppContext &context)
+MainMenu::MainMenu(ShellContext &context)
     : AppWindow(context, Id)
+    , m_shell(context)
 {
     setWindowTitle(Screen::ProgramName);
     Screen::setClientSize(this, 7215, 7185);
@@ -66,7 +67,7 @@ MainMenu::MainMenu(AppContext &context)
     web->setObjectName(QStringLiteral("Label2"));
     web->setGeometry(Screen::rect(240, 6240, 3255, 255));
     Screen::setColors(web, 0x00FF0000, 0x00FFC0C0);
-    connect(web, &ClickLabel::clicked, this, [this] { m_context.openUrl(QUrl(m_context.settings.webAddress)); });
+    connect(web, &ClickLabel::clicked, this, [this] { m_context.openUrl(QUrl(m_shell.settings.webAddress)); });
 
     auto *mail = new ClickLabel(QStringLiteral("联系邮箱：") + context.settings.mailAddress, this);
     mail->showLinkCursor();
@@ -74,7 +75,7 @@ MainMenu::MainMenu(AppContext &context)
     mail->setGeometry(Screen::rect(3720, 6240, 3255, 255));
     Screen::setColors(mail, 0x00C00000, 0x00FFC0C0);
     connect(mail, &ClickLabel::clicked, this, [this] {
-        m_context.openUrl(QUrl(QStringLiteral("mailto:") + m_context.settings.mailAddress));
+        m_context.openUrl(QUrl(QStringLiteral("mailto:") + m_shell.settings.mailAddress));
     });
 }
 

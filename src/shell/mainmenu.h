@@ -4,6 +4,7 @@
 
 class QPushButton;
 class QLabel;
+class ShellContext;
 
 // The first window and the hub of the program.
 class MainMenu : public AppWindow
@@ -13,7 +14,7 @@ class MainMenu : public AppWindow
 public:
     static inline const QString Id = QStringLiteral("Form59");
 
-    explicit MainMenu(AppContext &context);
+    explicit MainMenu(ShellContext &context);
 
     QPushButton *button(const QString &objectName) const;
 
@@ -23,4 +24,6 @@ protected:
 private:
     void endProgram();
     void leaveFor(const QString &target);
+
+    ShellContext &m_shell;
 };

@@ -1,6 +1,6 @@
 #include "modechooser.h"
 
-#include "appcontext.h"
+#include "shellcontext.h"
 #include "clicklabel.h"
 #include "examsubjectchooser.h"
 #include "mainmenu.h"
@@ -12,8 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-ModeChooser::ModeChooser(AppContext &context)
+ModeChooser::ModeChooser(ShellContext &context)
     : AppWindow(context, Id)
+    , m_shell(context)
     , m_training(new QRadioButton(QStringLiteral("训练模式")))
     , m_exam(new QRadioButton(QStringLiteral("考试模式")))
     , m_description(new ClickLabel)
@@ -48,7 +49,7 @@ ModeChooser::ModeChooser(AppContext &context)
     Screen::setBackground(m_description, 0x0080FFFF);
     m_description->showLinkCursor();
     connect(m_description, &ClickLabel::clicked, this,
-            [this] { m_context.openUrl(QUrl(m_context.settings.webAddress)); });
+            [this] { m_context.openUrl(QUrl(m_shell.settings.webAddress)); });
 
     auto *ok = Screen::button(panel, QStringLiteral("Command4"), QStringLiteral("确定"),
                               Screen::rect(5295, 2400, 1215, 615), Screen::font(Screen::Kai, 12), 0x00C0FFFF);
@@ -78,10 +79,10 @@ void ModeChooser::showDescription()
 void ModeChooser::confirm()
 {
     if (m_training->isChecked()) {
-        m_context.mode = PracticeMode::TrainingMode;
+        m_shell.mode = PracticeMode::TrainingMode;
         m_context.windows->show(PaperChooser::Id);
     } else if (m_exam->isChecked()) {
-        m_context.mode = PracticeMode::ExamMode;
+        m_shell.mode = PracticeMode::ExamMode;
         m_context.windows->show(ExamSubjectChooser::Id);
     }
     hide();
@@ -91,7 +92,7 @@ void ModeChooser::goBack()
 {
     // The chooser goes, and with it the choice: a later load selects training again, so
     // the roads that start from the main menu give verdicts.
-    m_context.mode = PracticeMode::TrainingMode;
+    m_shell.mode = PracticeMode::TrainingMode;
     m_context.windows->show(MainMenu::Id);
     unloadSelf();
 }

@@ -3,6 +3,7 @@
 #include "appwindow.h"
 
 class ClickLabel;
+class ShellContext;
 class QRadioButton;
 
 // Training or examination mode.
@@ -13,7 +14,7 @@ class ModeChooser : public AppWindow
 public:
     static inline const QString Id = QStringLiteral("Form21");
 
-    explicit ModeChooser(AppContext &context);
+    explicit ModeChooser(ShellContext &context);
     void load() override;
 
     QRadioButton *trainingOption() const { return m_training; }
@@ -29,6 +30,7 @@ protected:
 private:
     void showDescription();
 
+    ShellContext &m_shell;
     QRadioButton *const m_training;
     QRadioButton *const m_exam;
     ClickLabel *const m_description;

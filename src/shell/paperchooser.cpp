@@ -1,6 +1,6 @@
 #include "paperchooser.h"
 
-#include "appcontext.h"
+#include "shellcontext.h"
 #include "messageservice.h"
 #include "modechooser.h"
 #include "papercatalogue.h"
@@ -17,8 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-PaperChooser::PaperChooser(AppContext &context)
+PaperChooser::PaperChooser(ShellContext &context)
     : AppWindow(context, Id)
+    , m_shell(context)
     , m_introduction(new QPlainTextEdit(this))
     , m_accounting(new QRadioButton(QStringLiteral("初级会计实务")))
     , m_law(new QRadioButton(QStringLiteral("经济法基础")))
@@ -119,8 +120,8 @@ void PaperChooser::confirm()
 {
     // Kept beyond the chooser, which unloads on every way back to the main menu. A name
     // that opens nothing is still the candidate's choice: the unit road reads it as set 1.
-    m_context.paperChoice = paperName();
-    if (!PaperStart::startTraining(m_context, subject(), paperName(), mockExaminationPages(subject()))) {
+    m_shell.paperChoice = paperName();
+    if (!PaperStart::startTraining(m_shell, subject(), paperName(), mockExaminationPages(subject()))) {
         // The box is editable: a typed name that is no paper must not open a page on an
         // empty or stale store.
         m_context.messages->show(this, QStringLiteral("提示"),

@@ -4,6 +4,7 @@
 #include "types.h"
 
 class QComboBox;
+class ShellContext;
 class QPlainTextEdit;
 class QRadioButton;
 
@@ -15,7 +16,7 @@ class PaperChooser : public AppWindow
 public:
     static inline const QString Id = QStringLiteral("Form10");
 
-    explicit PaperChooser(AppContext &context);
+    explicit PaperChooser(ShellContext &context);
     void load() override;
 
     QComboBox *paperBox() const { return m_papers; }
@@ -33,6 +34,7 @@ protected:
     void closeByBox() override { goBack(); }
 
 private:
+    ShellContext &m_shell;
     QPlainTextEdit *const m_introduction;
     QRadioButton *const m_accounting;
     QRadioButton *const m_law;

@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-AnswerPanel::AnswerPanel(SectionKind kind, const Places &places, QWidget *parent)
+AnswerPanel::AnswerPanel(SectionKind kind, const Places &places, const Names &names, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
     , m_places(places)
@@ -66,12 +66,11 @@ AnswerPanel::AnswerPanel(SectionKind kind, const Places &places, QWidget *parent
         QAbstractButton *button;
         if (letterSet) {
             button = new QCheckBox(row);
-            button->setObjectName(QStringLiteral("Check2_%1").arg(i + 1));
         } else {
             button = new QRadioButton(row);
-            button->setObjectName(QStringLiteral("Option1_%1").arg(trueFalse ? i : i + 1));
             m_group->addButton(button, i);
         }
+        button->setObjectName(names.buttons.value(i, QStringLiteral("option%1").arg(i)));
         row->setObjectName(button->objectName() + QStringLiteral("_row"));
         connect(button, &QAbstractButton::clicked, this, [this] { Q_EMIT answered(answer()); });
         m_buttons << button;
@@ -92,7 +91,7 @@ AnswerPanel::AnswerPanel(SectionKind kind, const Places &places, QWidget *parent
             text->setText(i == 0 ? AnswerKeyFormat::True : AnswerKeyFormat::False);
         } else {
             auto *letter = new QLabel(QStringLiteral("%1.").arg(QChar(u'A' + i)), this);
-            letter->setObjectName(QStringLiteral("Label%1").arg(83 + i));
+            letter->setObjectName(names.letters.value(i, QStringLiteral("letter%1").arg(i)));
             m_letters << letter;
         }
     }

@@ -3,6 +3,7 @@
 #include "types.h"
 
 #include <QList>
+#include <QStringList>
 #include <QRect>
 #include <QWidget>
 
@@ -27,7 +28,15 @@ public:
         QList<QRect> letters;
     };
 
-    AnswerPanel(SectionKind kind, const Places &places = {}, QWidget *parent = nullptr);
+    // The object names of each answer button (its row and text take the button's name
+    // with "_row" and "_text") and of each option letter, as the page's design gives
+    // them; a control the names leave out is called by its role, "option0", "letter0"….
+    struct Names {
+        QStringList buttons;
+        QStringList letters;
+    };
+
+    AnswerPanel(SectionKind kind, const Places &places = {}, const Names &names = {}, QWidget *parent = nullptr);
 
     SectionKind kind() const { return m_kind; }
     int buttonCount() const { return int(m_buttons.size()); }

@@ -43,6 +43,17 @@ AnswerPanel::Places answerPlaces(const QuestionArea::Design &design)
     return places;
 }
 
+// The names the design gives the answer buttons and letters, by their roles.
+AnswerPanel::Names answerNames(const QuestionArea::Design &design)
+{
+    AnswerPanel::Names names;
+    for (int i = 0; i < 4; ++i) {
+        names.buttons << nameOf(design, QStringLiteral("option%1").arg(i));
+        names.letters << nameOf(design, QStringLiteral("letter%1").arg(i));
+    }
+    return names;
+}
+
 QPlainTextEdit *makeTextBox(QuestionArea::TextBox kind, QWidget *parent)
 {
     if (kind == QuestionArea::TextBox::Guarded)
@@ -70,7 +81,7 @@ QuestionArea::QuestionArea(const Design &design, QWidget *parent)
     , m_textPlace(placeOf(design, QStringLiteral("text")))
     , m_optionsPlace(placeOf(design, QStringLiteral("options")))
     , m_text(makeTextBox(design.textBox, this))
-    , m_answers(new AnswerPanel(design.kind, answerPlaces(design)))
+    , m_answers(new AnswerPanel(design.kind, answerPlaces(design), answerNames(design)))
     , m_options(new QScrollArea(this))
 {
     Screen::setBackground(this, 0x00FFFFFF);

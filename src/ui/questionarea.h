@@ -33,7 +33,8 @@ public:
         // Places in twips, measured from the area, and object names, by role: "text",
         // "options", "previous", "next", "feedback", and the optional "mark" and
         // "analysis", which are built only where they have a place. "option0" … "option3"
-        // place the answer rows and "letter0" … "letter3" their letters, inside "options".
+        // place and name the answer buttons and "letter0" … "letter3" their letters, inside
+        // "options"; these are named whether they have a place or not.
         QHash<QString, QRect> places;
         QHash<QString, QString> names;
         qreal feedbackPoints = 15.75;

@@ -1,6 +1,6 @@
 #include "unitchooser.h"
 
-#include "appcontext.h"
+#include "examcontext.h"
 #include "listrows.h"
 #include "messageservice.h"
 #include "questionpage.h"
@@ -18,8 +18,9 @@
 
 #include <utility>
 
-UnitChooser::UnitChooser(AppContext &context, UnitRoad road)
+UnitChooser::UnitChooser(ExamContext &context, UnitRoad road)
     : AppWindow(context, Id)
+    , m_exam(context)
     , m_road(std::move(road))
     , m_accounting(new QRadioButton(subjectName(Subject::AccountingPractice)))
     , m_law(new QRadioButton(subjectName(Subject::EconomicLaw)))
@@ -96,10 +97,10 @@ void UnitChooser::enter()
                                  QStringLiteral("经济法基础暂无单元通关题目，请选择初级会计实务。"));
         return;
     }
-    if (UnitRun::isRunning(m_context)) {
+    if (UnitRun::isRunning(m_exam)) {
         // The run goes on where the candidate left it; only the unit's name changes.
-        UnitRun::resume(m_context);
-    } else if (!UnitRun::start(m_context, UnitBank::select(m_context.paperChoice),
+        UnitRun::resume(m_exam);
+    } else if (!UnitRun::start(m_exam, UnitBank::select(m_road.paperChoice ? m_road.paperChoice() : QString()),
                                UnitPage::pageSet(m_road.leaveTo, m_road.quitTo))) {
         m_context.messages->show(this, QStringLiteral("提示"), QStringLiteral("没有找到这套试题，请从列表中选择试卷！"));
         return;

@@ -3,6 +3,9 @@
 #include "appwindow.h"
 #include "types.h"
 
+#include <functional>
+
+class ExamContext;
 class QComboBox;
 class QPushButton;
 class QRadioButton;
@@ -12,6 +15,9 @@ struct UnitRoad {
     QString backTo;  // what the chooser's "返回" shows
     QString leaveTo; // what a run's "返回" shows
     QString quitTo;  // what the result window's "退出考试" shows
+    // The paper name the candidate last confirmed on the paper chooser, empty before any;
+    // the unit set follows it.
+    std::function<QString()> paperChoice;
 };
 
 // The choice of subject and unit on the way into a unit run.
@@ -22,7 +28,7 @@ class UnitChooser : public AppWindow
 public:
     static inline const QString Id = QStringLiteral("Form4");
 
-    UnitChooser(AppContext &context, UnitRoad road);
+    UnitChooser(ExamContext &context, UnitRoad road);
     void load() override;
 
     QRadioButton *subjectOption(Subject subject) const;
@@ -37,6 +43,7 @@ protected:
 private:
     void listUnits();
 
+    ExamContext &m_exam;
     const UnitRoad m_road;
     QRadioButton *const m_accounting;
     QRadioButton *const m_law;

@@ -1,6 +1,6 @@
 #include "unitrun.h"
 
-#include "appcontext.h"
+#include "examcontext.h"
 #include "examflow.h"
 #include "examsession.h"
 #include "questionpage.h"
@@ -9,7 +9,7 @@
 
 namespace UnitRun {
 
-bool start(AppContext &context, const UnitBank::Set &set, const PageSet &pages)
+bool start(ExamContext &context, const UnitBank::Set &set, const PageSet &pages)
 {
     if (context.papers.loadPaper(context.store, Subject::AccountingPractice, set.collection)
         != PaperLibrary::LoadResult::Loaded)
@@ -24,14 +24,14 @@ bool start(AppContext &context, const UnitBank::Set &set, const PageSet &pages)
     return true;
 }
 
-bool isRunning(const AppContext &context)
+bool isRunning(const ExamContext &context)
 {
     const ExamSession &session = *context.session;
     return session.isActive() && session.pages().page(SectionKind::SingleChoice) == UnitPage::Id
            && context.windows->isLoaded(UnitPage::Id);
 }
 
-void resume(AppContext &context)
+void resume(ExamContext &context)
 {
     if (QuestionPage *page = ExamFlow::visiblePage(context)) {
         page->raise();

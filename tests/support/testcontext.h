@@ -20,7 +20,7 @@ struct TestContext
 
     FakeMessages messages;
     ProgramParts parts;
-    AppContext &context = parts.context;
+    ShellContext &context = parts.context;
     ExamSession &session = parts.session;
     WindowRegistry &windows = parts.windows;
     QList<QUrl> openedUrls;

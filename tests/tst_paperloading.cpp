@@ -1,5 +1,4 @@
 #include "bakedpaper.h"
-#include "banktable.h"
 #include "papercatalogue.h"
 #include "paperlayout.h"
 #include "paperlibrary.h"
@@ -64,7 +63,6 @@ private Q_SLOTS:
     void namesAreComparedExactly_data();
     void namesAreComparedExactly();
     void laterPaperReplacesEarlier();
-    void bankTable();
 };
 
 void PaperLoadingTest::readsTextsExactly()
@@ -280,21 +278,6 @@ void PaperLoadingTest::laterPaperReplacesEarlier()
     QCOMPARE(store.stem(1), QStringLiteral("甲单选题1的题干（）。"));
     library.loadPaper(store, Subject::AccountingPractice, Paper2);
     QCOMPARE(store.stem(1), QStringLiteral("乙单选题1的题干（）。"));
-}
-
-void PaperLoadingTest::bankTable()
-{
-    // Every catalogue name lies in exactly one bank of each subject, in catalogue order.
-    for (Subject subject : allSubjects) {
-        QStringList names;
-        for (const BankTable::Bank *bank : BankTable::banksOf(subject))
-            names += bank->names;
-        QCOMPARE(names, PaperCatalogue::names());
-    }
-    QCOMPARE(QLatin1String(BankTable::bankHolding(Subject::AccountingPractice, QStringLiteral("全真模拟试题（第4套）"))->id),
-             QLatin1String("Form79"));
-    QCOMPARE(QLatin1String(BankTable::bankHolding(Subject::EconomicLaw, QStringLiteral("历年考试真题荟萃（二）"))->id),
-             QLatin1String("Form15"));
 }
 
 QTEST_MAIN(PaperLoadingTest)

@@ -9,4 +9,5 @@ ProgramParts::ProgramParts(MessageService &messages, const QString &practiceRoot
     context.windows = &windows;
     context.session = &session;
     registerWindows(context, practice);
+    clock = new ExamClock(context, &windows);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "examflow.h"
 #include "examsession.h"
 #include "practicecontent.h"
 #include "shellcontext.h"
@@ -22,4 +23,7 @@ public:
     const PracticeContent practice;
     // Last, so that the windows go before what they were built with.
     WindowRegistry windows;
+    // Runs the session's countdown once a second; the registry owns it, as it shows the
+    // time warning and ends the run's pages.
+    ExamClock *clock = nullptr;
 };

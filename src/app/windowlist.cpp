@@ -3,7 +3,6 @@
 #include "analysiswindow.h"
 #include "candidatenotice.h"
 #include "chapterwindow.h"
-#include "examflow.h"
 #include "examinationpages.h"
 #include "examsubjectchooser.h"
 #include "hintwindow.h"
@@ -65,6 +64,4 @@ void registerWindows(ShellContext &context, const PracticeContent &practice)
     for (const PracticePageDesign &design : PracticePages::designs())
         context.windows->add(design.id, [&context, &practice, design] { return new PracticePage(context, practice, design); });
     add<HintWindow>(context);
-
-    new ExamClock(context, context.windows);
 }

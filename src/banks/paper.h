@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paperlayout.h"
 #include "types.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ struct Paper
 {
     Subject subject = Subject::AccountingPractice;
     QString name;
-    std::array<QuestionRecord, 62> questions; // index = question number, 0 unused
+    std::array<QuestionRecord, PaperLayout::QuestionCount + 1> questions; // index = question number, 0 unused
     QList<QPair<int, int>> cases;             // first and last question of each case
 
     const QuestionRecord &question(int n) const { return questions[n]; }

@@ -1,7 +1,6 @@
 #include "paperlibrary.h"
 
 #include "bakedpaper.h"
-#include "banktable.h"
 #include "papercatalogue.h"
 #include "paperlayout.h"
 #include "paperreader.h"
@@ -99,9 +98,7 @@ const QuestionRecord *PaperLibrary::sharedRecord(Subject subject, const QString 
 
 PaperLibrary::LoadResult PaperLibrary::loadPaper(QuestionStore &store, Subject subject, const QString &name)
 {
-    // Only names that a bank of the subject holds count, compared exactly.
-    if (!BankTable::bankHolding(subject, name))
-        return LoadResult::NotFound;
+    // Only catalogue names count, compared exactly: any other name has no file.
     const std::optional<Paper> found = paper(subject, name);
     if (!found)
         return LoadResult::NotFound;

@@ -22,8 +22,8 @@ public:
     enum class LoadResult { Loaded, NotFound };
 
     // Writes the named paper of the subject into the store: questions 1-61, every field
-    // of their section (true/false options are left as they are). A name that no bank of
-    // the subject holds, or whose paper is not in the build, writes nothing.
+    // of their section (true/false options are left as they are). A name outside the
+    // paper catalogue (compared exactly), or whose paper is not in the build, writes nothing.
     LoadResult loadPaper(QuestionStore &store, Subject subject, const QString &name);
 
     // The paper, read now; empty when it is not in the build or cannot be read.

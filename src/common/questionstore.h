@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paperlayout.h"
+
 #include <QString>
 
 #include <array>
@@ -10,7 +12,7 @@ class QuestionStore
 {
 public:
     enum Field { Stem, OptionA, OptionB, OptionC, OptionD, Key, Analysis, FieldCount };
-    static constexpr int Size = 62;
+    static constexpr int Size = PaperLayout::QuestionCount + 1;
 
     QString read(Field field, int number) const;
     void write(Field field, int number, const QString &text);

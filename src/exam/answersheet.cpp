@@ -9,7 +9,7 @@ AnswerSheet::AnswerSheet(QObject *parent)
 
 void AnswerSheet::setAnswer(int n, const QString &answer)
 {
-    Q_ASSERT(n >= 1 && n <= 61);
+    Q_ASSERT(n >= 1 && n <= PaperLayout::QuestionCount);
     if (m_answers[n] == answer)
         return;
     m_answers[n] = answer;
@@ -18,7 +18,7 @@ void AnswerSheet::setAnswer(int n, const QString &answer)
 
 void AnswerSheet::setMarked(int n, bool marked)
 {
-    Q_ASSERT(n >= 1 && n <= 61);
+    Q_ASSERT(n >= 1 && n <= PaperLayout::QuestionCount);
     if (m_marked[n] == marked)
         return;
     m_marked[n] = marked;

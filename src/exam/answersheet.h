@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paperlayout.h"
 #include "types.h"
 
 #include <QObject>
@@ -33,6 +34,7 @@ Q_SIGNALS:
     void cleared();
 
 private:
-    std::array<QString, 62> m_answers;
-    std::array<bool, 62> m_marked{};
+    // By question number, 1 to the paper's last; 0 is no question.
+    std::array<QString, PaperLayout::QuestionCount + 1> m_answers;
+    std::array<bool, PaperLayout::QuestionCount + 1> m_marked{};
 };

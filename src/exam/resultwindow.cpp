@@ -4,6 +4,7 @@
 #include "examflow.h"
 #include "examsession.h"
 #include "grading.h"
+#include "paperlayout.h"
 #include "numbergrid.h"
 #include "screen.h"
 #include "windowregistry.h"
@@ -19,7 +20,7 @@ ResultWindow::ResultWindow(ExamContext &context)
     resize(Screen::px(8430), Screen::px(3375));
 
     QList<NumberGrid::Cell> cells;
-    for (int n = 1; n <= 61; ++n) {
+    for (int n = 1; n <= PaperLayout::QuestionCount; ++n) {
         cells.append({n, QStringLiteral("Label10_%1").arg(n),
                       Screen::rect(120 + 480 * ((n - 1) % 10), 120 + 360 * ((n - 1) / 10), 255, 255)});
     }
@@ -91,7 +92,7 @@ void ResultWindow::paintCell(int n)
 
 void ResultWindow::paintAll()
 {
-    for (int n = 1; n <= 61; ++n)
+    for (int n = 1; n <= PaperLayout::QuestionCount; ++n)
         paintCell(n);
 }
 

@@ -86,10 +86,6 @@ QPushButton *MainMenu::button(const QString &objectName) const
 
 void MainMenu::leaveFor(const QString &target)
 {
-    // The practice screens come with their own part of the program; until a screen is
-    // there, the menu stays rather than leaving the candidate with nothing.
-    if (!m_context.windows->knows(target))
-        return;
     m_context.windows->show(target);
     unloadSelf();
 }

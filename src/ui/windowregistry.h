@@ -23,7 +23,6 @@ public:
     ~WindowRegistry() override;
 
     void add(const QString &id, Factory factory);
-    bool knows(const QString &id) const { return m_factories.contains(id); }
     // Every id the registry can load, sorted.
     QStringList ids() const;
 

@@ -113,10 +113,7 @@ int main(int argc, char *argv[])
         out << "  hand-over to the next section's page: " << times.firstHandOver << " ms on first arrival, "
             << times.laterHandOver << " ms later\n";
         out << "  paper start, \"确定\" to question 1 on screen: " << times.paperStart << " ms\n";
-        if (times.practiceOpen)
-            out << "  opening a practice page: " << *times.practiceOpen << " ms\n";
-        else
-            out << "  opening a practice page: not timed, the program has no practice page yet\n";
+        out << "  opening a practice page: " << times.practiceOpen << " ms\n";
     }
 
     // tessivo_bench <path to tessivo> <path to a bare-window program>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 // Medians, in milliseconds, of what the candidate waits for in the running program, each
 // from the click until the page has painted and handed its buffer to the window system.
 // One frame is 16 ms.
@@ -16,8 +14,8 @@ struct ProgramTimes
     double laterHandOver = 0;
     // The paper chooser's "确定" to question 1 on screen, the paper not read before.
     double paperStart = 0;
-    // Opening a practice page; empty while the program has none.
-    std::optional<double> practiceOpen;
+    // The chapter window's start button to the practice page's first question on screen.
+    double practiceOpen = 0;
 };
 
 // Runs the program's own windows on the shipped papers; not valid when a road did not

@@ -75,7 +75,7 @@ void CommonTest::catalogue()
 
 void CommonTest::colours()
 {
-    // The inventory's 0x00BBGGRR: &H00FF0000 is blue, &H000080FF orange.
+    // Written 0x00BBGGRR as every design colour: 0x00FF0000 is blue, 0x000080FF orange.
     QCOMPARE(toArgb(QuestionState::AnsweredColor), 0xFF0000FFu);
     QCOMPARE(toArgb(QuestionState::MarkedColor), 0xFFFF8000u);
     QCOMPARE(toArgb(QuestionState::CorrectColor), 0xFFFFFF00u);

@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-// Cell colours of the question-number grid. The values are written the way the screen
-// inventory gives them, 0x00BBGGRR; toArgb() is the one place that turns them around.
+// Cell colours of the question-number grid, written 0x00BBGGRR as every colour of the
+// window designs is; toArgb() is the one place that turns them around.
 namespace QuestionState {
 
 inline constexpr quint32 UnvisitedColor = 0x00E0E0E0;

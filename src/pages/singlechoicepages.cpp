@@ -28,7 +28,7 @@ PageDesign singleChoice(Subject subject)
         {QStringLiteral("subjectTitle"), {5520, 1080, 3015, 375}},
         {QStringLiteral("clockBox"), {10560, 240, 3735, 615}},
         {QStringLiteral("clockCaption"), {11280, 480, 1095, 255}},
-        // A digit wide, so that "2" shows before the first tick: ends where it always did.
+        // A digit wide, so that "2" shows before the first tick; its right edge meets the colon.
         {QStringLiteral("hours"), {12240, 480, 255, 255}},
         {QStringLiteral("colon1"), {12480, 480, 255, 255}},
         {QStringLiteral("minutes"), {12720, 480, 255, 255}},

@@ -4,8 +4,8 @@ namespace UnitBank {
 
 const QList<Set> &sets()
 {
-    // "第1套" is no name the paper chooser lists, but it can be typed there and has always
-    // selected the first set; the first collection's own name selects it as well.
+    // "第1套" is no name the paper chooser lists, but a candidate can type it there: it
+    // selects the first set, as the first collection's own name does.
     static const QList<Set> table = {
         {.number = 1,
          .collection = QStringLiteral("历年考试真题荟萃（一）"),

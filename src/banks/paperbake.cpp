@@ -1,7 +1,7 @@
 // Turns the JSON papers of a folder into the form the program loads (see bakedpaper.h).
 //   tessivo_paperbake <folder of JSON papers> <output folder> <subject dir/file.json>...
-// A file that cannot be read, or whose name no catalogue paper has, gets an empty output:
-// the program then finds no paper there, and the data test says why.
+// A file that cannot be read, or whose name no catalogue paper has, stops the build with the
+// reason: a paper that is not sound must never be shipped in silence.
 #include "bakedpaper.h"
 #include "papercatalogue.h"
 #include "paperlibrary.h"
@@ -58,11 +58,14 @@ int main(int argc, char *argv[])
             fault = QStringLiteral("no catalogue paper has this name");
         else if (!(paper = sources.paper(dir == QLatin1String("law") ? Subject::EconomicLaw : Subject::AccountingPractice, name)))
             fault = sources.lastError();
-        if (!fault.isEmpty())
+        if (!fault.isEmpty()) {
             std::fprintf(stderr, "tessivo_paperbake: %s: %s\n", qPrintable(file), qPrintable(fault));
+            status = 1;
+            continue;
+        }
         const QString out = output.filePath(dir + QLatin1Char('/') + QFileInfo(file).completeBaseName()
                                             + QLatin1String(BakedPaper::Suffix));
-        if (!write(out, paper ? BakedPaper::write(*paper) : QByteArray())) {
+        if (!write(out, BakedPaper::write(*paper))) {
             std::fprintf(stderr, "tessivo_paperbake: cannot write %s\n", qPrintable(out));
             status = 1;
         }

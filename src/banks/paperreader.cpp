@@ -60,7 +60,7 @@ PaperReadResult readPaper(const QByteArray &json, const PaperResolver &resolver)
 
     const QJsonArray questions = root.value(QLatin1String("questions")).toArray();
     if (questions.size() != PaperLayout::QuestionCount)
-        return {std::nullopt, QStringLiteral("a paper has 61 questions, this one %1").arg(questions.size())};
+        return {std::nullopt, QStringLiteral("a paper has %1 questions, this one %2").arg(PaperLayout::QuestionCount).arg(questions.size())};
 
     for (int n = 1; n <= PaperLayout::QuestionCount; ++n) {
         const QJsonObject q = questions.at(n - 1).toObject();

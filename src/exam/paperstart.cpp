@@ -24,7 +24,7 @@ void releaseWhenUnloaded(WindowRegistry &windows)
 {
     // A child of the registry, so that it goes with it should the program end first.
     auto *last = new QObject(&windows);
-    QObject::connect(last, &QObject::destroyed, [] {
+    QObject::connect(last, &QObject::destroyed, &windows, [] {
         QPixmapCache::clear();
 #ifdef __GLIBC__
         malloc_trim(0);

@@ -13,10 +13,19 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace {
+
+QString lineNaming(Subject subject)
+{
+    return QStringLiteral("      考试科目：  ") + subjectName(subject);
+}
+
+} // namespace
+
 CandidateNotice::CandidateNotice(ShellContext &context)
     : AppWindow(context, Id)
     , m_shell(context)
-    , m_subjectLine(new QLabel(subjectLine(Subject::AccountingPractice), this))
+    , m_subjectLine(new QLabel(lineNaming(m_subject), this))
     , m_timer(new QTimer(this))
 {
     setWindowTitle(Screen::ProgramName);
@@ -86,32 +95,22 @@ CandidateNotice::CandidateNotice(ShellContext &context)
     connect(m_timer, &QTimer::timeout, this, &CandidateNotice::tick);
 }
 
-QString CandidateNotice::subjectLine(Subject subject)
-{
-    return QStringLiteral("      考试科目：  ") + subjectName(subject);
-}
-
 QString CandidateNotice::subjectLine() const
 {
     return m_subjectLine->text();
 }
 
-void CandidateNotice::setSubjectLine(const QString &text)
+void CandidateNotice::setSubject(Subject subject)
 {
-    m_subjectLine->setText(text);
+    m_subject = subject;
+    m_subjectLine->setText(lineNaming(subject));
 }
 
 void CandidateNotice::tick()
 {
     auto *chooser = m_context.windows->touchAs<PaperChooser>(PaperChooser::Id);
     chooser->setPaperName(PaperCatalogue::FirstPaper);
-    Subject subject;
-    if (subjectLine() == subjectLine(Subject::AccountingPractice))
-        subject = Subject::AccountingPractice;
-    else if (subjectLine() == subjectLine(Subject::EconomicLaw))
-        subject = Subject::EconomicLaw;
-    else
-        return;
+    const Subject subject = m_subject;
     m_timer->stop();
     m_context.windows->show(PaperChooser::Id);
     m_context.windows->hide(PaperChooser::Id);

@@ -18,10 +18,9 @@ public:
 
     explicit CandidateNotice(ShellContext &context);
 
-    static QString subjectLine(Subject subject);
-
     QString subjectLine() const;
-    void setSubjectLine(const QString &text);
+    // The subject whose paper the first tick starts, named on the notice.
+    void setSubject(Subject subject);
     QTimer *timer() const { return m_timer; }
 
     // The first tick: the examination starts and the notice closes.
@@ -32,6 +31,7 @@ protected:
 
 private:
     ShellContext &m_shell;
+    Subject m_subject = Subject::AccountingPractice;
     QLabel *const m_subjectLine;
     QTimer *const m_timer;
 };

@@ -57,7 +57,7 @@ void ExamSubjectChooser::choose(Subject subject)
 {
     m_context.windows->show(LoginWindow::Id);
     auto *notice = m_context.windows->touchAs<CandidateNotice>(CandidateNotice::Id);
-    notice->setSubjectLine(CandidateNotice::subjectLine(subject));
+    notice->setSubject(subject);
     m_context.windows->show(CandidateNotice::Id);
     m_context.windows->hide(CandidateNotice::Id);
     hide();

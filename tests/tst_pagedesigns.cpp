@@ -206,6 +206,7 @@ void PageDesignsTest::placesThePagesGive()
         // "×" is as easy to see as "√": as large, and beside the middle of its row too.
         const QRect right = drawnBox(answers->optionText(0));
         const QRect wrong = drawnBox(answers->optionText(1));
+        QVERIFY(right.isValid() && wrong.isValid());
         QVERIFY2(wrong.width() >= right.width() * 0.8 && wrong.height() >= right.height() * 0.8,
                  qPrintable(QStringLiteral("√ %1×%2, × %3×%4").arg(right.width()).arg(right.height())
                                 .arg(wrong.width()).arg(wrong.height())));

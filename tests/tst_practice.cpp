@@ -433,7 +433,8 @@ void PracticeTest::verdicts()
     // "×" is as easy to see as "√": as large, and in the same line.
     const QRect right = drawn.value(AnswerKeyFormat::True);
     const QRect wrong = drawn.value(AnswerKeyFormat::False);
-    if (right.isValid() && wrong.isValid()) {
+    if (verdicts.contains(AnswerKeyFormat::True) && verdicts.contains(AnswerKeyFormat::False)) {
+        QVERIFY(right.isValid() && wrong.isValid());
         QVERIFY2(wrong.width() >= right.width() * 0.8 && wrong.height() >= right.height() * 0.8,
                  qPrintable(QStringLiteral("√ %1×%2, × %3×%4").arg(right.width()).arg(right.height())
                                 .arg(wrong.width()).arg(wrong.height())));

@@ -2,6 +2,7 @@
 // runs the short campaign CI runs, over fixed seeds; TESSIVO_CAMPAIGN_SEEDS ("7,12" to
 // replay those seeds, "random:24" for 24 fresh ones) and TESSIVO_CAMPAIGN_EVENTS (events
 // per seed) run a long one.
+#include "application.h"
 #include "campaign.h"
 #include "screen.h"
 
@@ -76,11 +77,9 @@ private:
 void RandomEventsTest::initTestCase()
 {
     // What main sets up for the whole application before the first window.
-    QApplication::setApplicationName(QStringLiteral("Tessivo"));
-    QApplication::setOrganizationName(QStringLiteral("Tessivo"));
-    Screen::installFontSubstitutions();
+    nameProgram();
+    Screen::installFonts();
     Screen::installTranslations(*qApp);
-    QApplication::setFont(Screen::font(Screen::Song, 9));
     qtTestHandler = qInstallMessageHandler(dropHeadlessNotes);
 }
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace PracticePages {
 
@@ -280,7 +281,7 @@ void PracticePage::showQuestion()
     } else {
         m_area->showQuestion(noQuestionsLine(m_design.kind), {});
     }
-    m_area->findChild<QWidget *>(QStringLiteral("options"))->setVisible(hasSet);
+    m_area->optionsView()->setVisible(hasSet);
     m_area->answers()->setEnabled(hasSet);
     for (QPushButton *button : {m_area->previousButton(), m_area->nextButton(), m_area->analysisButton()})
         button->setEnabled(hasSet);

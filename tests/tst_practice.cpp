@@ -11,7 +11,7 @@
 #include "practicecontent.h"
 #include "practicepage.h"
 #include "questionarea.h"
-#include "subjectchooser.h"
+#include "practicesubjectchooser.h"
 #include "screen.h"
 
 #include <QAbstractButton>

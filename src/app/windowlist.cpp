@@ -14,7 +14,7 @@
 #include "questionpage.h"
 #include "resultwindow.h"
 #include "shellcontext.h"
-#include "subjectchooser.h"
+#include "practicesubjectchooser.h"
 #include "syllabuswindow.h"
 #include "timenotice.h"
 #include "unitchooser.h"

@@ -5,7 +5,7 @@
 #include "messageservice.h"
 #include "practicecontent.h"
 #include "practicepage.h"
-#include "subjectchooser.h"
+#include "practicesubjectchooser.h"
 #include "screen.h"
 #include "windowregistry.h"
 

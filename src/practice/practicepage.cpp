@@ -6,7 +6,7 @@
 #include "hintwindow.h"
 #include "messageservice.h"
 #include "questionarea.h"
-#include "subjectchooser.h"
+#include "practicesubjectchooser.h"
 #include "screen.h"
 #include "windowregistry.h"
 

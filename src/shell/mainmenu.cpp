@@ -3,7 +3,7 @@
 #include "shellcontext.h"
 #include "clicklabel.h"
 #include "modechooser.h"
-#include "subjectchooser.h"
+#include "practicesubjectchooser.h"
 #include "syllabuswindow.h"
 #include "screen.h"
 #include "unitchooser.h"

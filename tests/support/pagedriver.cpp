@@ -12,7 +12,7 @@
 #include "questionarea.h"
 #include "questionpage.h"
 #include "resultwindow.h"
-#include "subjectchooser.h"
+#include "practicesubjectchooser.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

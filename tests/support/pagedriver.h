@@ -41,7 +41,8 @@ struct PageDriver : TestContext
     // The practice road: the subject's chapter window, entered from the main menu through
     // the subject chooser.
     ChapterWindow *enterChapters(Subject subject);
-    // Chooses the chapter and the section as the candidate does, by clicks.
+    // Chooses the chapter by a click on its option and the section by making it the list's
+    // current row, which runs the same handler as the candidate's click.
     static void chooseSection(ChapterWindow *window, int chapter, int position);
     // The single-choice practice page of that section, started from its chapter window.
     PracticePage *startPractice(Subject subject, int chapter, int position);

@@ -1,4 +1,4 @@
-#include "subjectchooser.h"
+#include "practicesubjectchooser.h"
 
 #include "appcontext.h"
 #include "chapterwindow.h"
